@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+
+// Base of every reference-counted engine object. An object starts with a
+// count of one owned by its creator; autorelease() hands that ownership to
+// the autorelease pool, which releases it after the current frame.
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+    void retain();
+    void release();
+    Ref* autorelease();
+    unsigned referenceCount() const { return count_; }
+
+protected:
+    Ref() = default;
+    virtual ~Ref();
+
+private:
+    unsigned count_ = 1;
+};
+
+} // namespace engine
