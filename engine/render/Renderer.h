@@ -3,26 +3,140 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color4F.h"
 #include "engine/base/Size.h"
+#include "engine/render/BlendFunc.h"
+#include "engine/render/PixelFormat.h"
+#include "engine/render/Vertex.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace engine {
+
+// A texture or render target as the backend knows it; 0 means none (an
+// untextured draw uses plain vertex colours).
+using TextureHandle = std::uint32_t;
+using RenderTargetHandle = std::uint32_t;
 
 // What the scene graph draws through. The director brackets each frame with
 // beginFrame/endFrame; nodes submit geometry from draw(). Backends: GLES2
 // and a recording null backend.
+//
+// Geometry is collected here and handed to the backend in batches: runs of
+// consecutive triangles that share a texture and a blend function become one
+// draw call. A texture or blend change, a render-target switch, a clear or a
+// read-back ends the current batch.
 class Renderer {
 public:
-    virtual ~Renderer() = default;
+    // Vertices in one batch; indices are 16-bit.
+    static constexpr std::size_t kMaxBatchVertices = 65536;
+    static constexpr std::size_t kMaxBatchIndices = kMaxBatchVertices * 3 / 2;
+
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    virtual ~Renderer();
+
+    // The renderer textures are created with, installed by whoever creates
+    // the renderer; null in tests that draw nothing. A destroyed renderer
+    // uninstalls itself.
+    static Renderer* current();
+    static void setCurrent(Renderer* renderer);
+    // A live renderer by its serial, or null once it is gone: textures use
+    // this to free their handles only on the renderer that made them.
+    static Renderer* findBySerial(std::uint64_t serial);
+    std::uint64_t serial() const { return serial_; }
 
     // worldToClip maps world design points to clip space (-1..1);
     // framePixels is the size of the drawable surface.
-    virtual void beginFrame(const AffineTransform& worldToClip, const Size& framePixels) = 0;
-    virtual void clear(const Color4F& color) = 0;
-    virtual void endFrame() = 0;
+    virtual void beginFrame(const AffineTransform& worldToClip, const Size& framePixels);
+    // Clears the current target (the frame or a render target).
+    virtual void clear(const Color4F& color);
+    virtual void endFrame();
 
     // Multiplies the alpha of everything drawn until the matching pop (a
     // cross-fade draws each scene through this).
-    virtual void pushAlpha(float alpha) = 0;
-    virtual void popAlpha() = 0;
+    virtual void pushAlpha(float alpha);
+    virtual void popAlpha();
+    float currentAlpha() const { return alpha_; }
+
+    // Maps everything submitted until the matching pop through transform
+    // (applied before the current top of the stack).
+    void pushTransform(const AffineTransform& transform);
+    void popTransform();
+    const AffineTransform& currentTransform() const { return transforms_.back(); }
+
+    // Triangles with positions in world design points. Vertex colours must
+    // already be premultiplied when the blend's source factor is one.
+    void drawTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                       std::size_t indexCount, TextureHandle texture, const BlendFunc& blend);
+    // Two triangles; corners in the order bottom-left, bottom-right,
+    // top-left, top-right.
+    void drawQuad(const Vertex* corners, TextureHandle texture, const BlendFunc& blend);
+    // Hands the pending batch to the backend.
+    void flush();
+
+    // Textures. pixels may be null (contents undefined, e.g. for a render
+    // target); rows are stored first row first.
+    virtual TextureHandle createTexture(PixelFormat format, int pixelsWide, int pixelsHigh, const void* pixels) = 0;
+    virtual void deleteTexture(TextureHandle texture) = 0;
+
+    // Render targets draw into a texture. While one is begun, geometry and
+    // clears go to it, mapped by its own worldToClip. Targets nest.
+    virtual RenderTargetHandle createRenderTarget(TextureHandle texture, int pixelsWide, int pixelsHigh) = 0;
+    virtual void deleteRenderTarget(RenderTargetHandle target) = 0;
+    void beginRenderTarget(RenderTargetHandle target, const AffineTransform& worldToClip, const Size& pixels);
+    void endRenderTarget();
+    bool isDrawingToRenderTarget() const { return targets_.size() > 1; }
+    // Size in pixels of the frame or render target being drawn.
+    const Size& currentTargetPixels() const { return targets_.back().pixels; }
+
+    // RGBA bytes of a rectangle of the current target, x and y in pixels
+    // from its bottom-left corner, rows returned top row first (image
+    // order). Nothing when the rectangle leaves the target or the backend
+    // keeps no pixels.
+    std::optional<std::vector<std::uint8_t>> readPixels(int x, int y, int width, int height);
+
+    // Draw calls handed to the backend since the frame began.
+    std::size_t drawCallsThisFrame() const { return drawCalls_; }
+
+protected:
+    struct Target {
+        RenderTargetHandle handle = 0; // 0: the frame itself
+        AffineTransform worldToClip;
+        Size pixels;
+    };
+
+    Renderer();
+
+    // Backend hooks.
+    virtual void submitBatch(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                             std::size_t indexCount, TextureHandle texture, const BlendFunc& blend) = 0;
+    // Makes target the destination of draws and clears.
+    virtual void applyTarget(const Target& target) = 0;
+    virtual void clearTarget(const Color4F& color) = 0;
+    // Fills rgba (width × height × 4 bytes) top row first; false when the
+    // backend keeps no pixels.
+    virtual bool readTargetPixels(int x, int y, int width, int height, std::uint8_t* rgba) = 0;
+
+private:
+    bool startBatch(std::size_t vertexCount, std::size_t indexCount, TextureHandle texture, const BlendFunc& blend);
+    void appendVertices(const Vertex* vertices, std::size_t count);
+
+    std::uint64_t serial_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint16_t> indices_;
+    std::size_t vertexCount_ = 0;
+    std::size_t indexCount_ = 0;
+    TextureHandle batchTexture_ = 0;
+    BlendFunc batchBlend_;
+    std::size_t drawCalls_ = 0;
+
+    std::vector<float> alphas_;
+    float alpha_ = 1;
+    std::vector<AffineTransform> transforms_;
+    bool transformIsIdentity_ = true;
+    std::vector<Target> targets_;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color3B.h"
 #include "engine/base/Point.h"
+#include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
@@ -64,22 +65,25 @@ public:
     int getLocalZOrder() const { return zOrder_; }
     void setLocalZOrder(int z);
 
-    // Colour and opacity. With cascading on, a node's displayed value is its
-    // own multiplied by its parent's displayed value.
+    // Colour and opacity. A node with cascading on passes its displayed value
+    // down: each child's displayed value is the child's own multiplied by it.
     virtual void setColor(const Color3B& color);
     const Color3B& getColor() const { return color_; }
     virtual void setOpacity(std::uint8_t opacity);
     std::uint8_t getOpacity() const { return opacity_; }
-    void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
+    void setCascadeOpacityEnabled(bool on);
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
-    void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
+    void setCascadeColorEnabled(bool on);
     bool isCascadeColorEnabled() const { return cascadeColor_; }
-    std::uint8_t getDisplayedOpacity() const;
-    Color3B getDisplayedColor() const;
+    std::uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
+    const Color3B& getDisplayedColor() const { return displayedColor_; }
 
     // Children. A child is retained by its parent. Removal with cleanup stops
     // the child's actions and schedules. Removing while the tree is being
-    // visited or updated is safe: the child list is copied where it is walked.
+    // visited or updated is safe: life-cycle calls walk a copy of the child
+    // list, drawing walks it by index, and a removed child stays alive until
+    // the end of the frame (the autorelease pool holds it), so a node may
+    // remove itself from inside its own call-back or action.
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int zOrder);
     virtual void addChild(Node* child, int zOrder, int tag);
@@ -108,7 +112,7 @@ public:
     Point convertToNodeSpaceAR(const Point& world) const;
     Point convertToWorldSpaceAR(const Point& local) const;
     // The content rectangle in the parent's space.
-    Rect getBoundingBox() const;
+    virtual Rect getBoundingBox() const;
 
     // Life cycle, called by the director as the node joins and leaves the
     // running scene. Overrides must call the base.
@@ -148,11 +152,15 @@ public:
     void setScheduler(Scheduler* scheduler);
     Scheduler* getScheduler() const { return scheduler_; }
 
-    // Pauses and resumes this node's actions and schedules (not its children's).
+    // Pauses and resumes this node's actions and schedules (not its
+    // children's). A paused node stays paused across leaving and re-entering
+    // the stage; a node off the stage has its actions and schedules held.
     virtual void pause();
     virtual void resume();
+    bool isPaused() const { return paused_; }
 
-    // Drawing. visit() draws the children below zero, the node, then the rest.
+    // Drawing. visit() draws the children below zero, the node, then the
+    // rest; an invisible node draws nothing, children included.
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     // Draws the node's own content; worldTransform maps node space to world.
     virtual void draw(Renderer& renderer, const AffineTransform& worldTransform);
@@ -169,6 +177,10 @@ protected:
 private:
     void sortChildrenIfNeeded() const;
     void propagateDisplayedColor();
+    // Holds or releases the node's actions and schedules, following whether
+    // it is on the stage and not paused.
+    void syncActivity();
+    bool isActive() const { return running_ && !paused_; }
 
     Point position_;
     Point anchor_;
@@ -180,9 +192,12 @@ private:
     int tag_ = kInvalidTag;
     std::string name_;
     int zOrder_ = 0;
+    // Order of arrival among its siblings, to keep z-order ties stable.
     unsigned arrival_ = 0;
     Color3B color_;
     std::uint8_t opacity_ = 255;
+    Color3B displayedColor_;
+    std::uint8_t displayedOpacity_ = 255;
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
     bool running_ = false;
@@ -190,6 +205,8 @@ private:
 
     Node* parent_ = nullptr;
     mutable std::vector<RefPtr<Node>> children_;
+    mutable AffineTransform toParent_;
+    mutable bool toParentDirty_ = true;
     mutable bool childrenSorted_ = true;
     unsigned nextArrival_ = 0;
 

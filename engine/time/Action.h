@@ -7,18 +7,22 @@ namespace engine {
 class Node;
 
 // Base of all actions. An action is started on one target, stepped by its
-// action manager with the elapsed seconds, and stopped when done.
+// action manager with the elapsed seconds, and stopped when done. An action
+// runs on one target at a time; starting it again restarts it from scratch.
 class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
 
+    // Remembers the target and resets the action's progress.
     virtual void startWithTarget(Node* target);
+    // Called once when the action has finished (not when it is removed from
+    // its manager early); forgets the target.
     virtual void stop();
-    virtual bool isDone() const;
+    virtual bool isDone() const = 0;
     // Advances by dt seconds.
-    virtual void step(float dt);
+    virtual void step(float dt) = 0;
     // Applies progress t in 0..1.
-    virtual void update(float t);
+    virtual void update(float t) = 0;
 
     Node* getTarget() const { return target_; }
     Node* getOriginalTarget() const { return originalTarget_; }
@@ -33,7 +37,11 @@ protected:
     Node* originalTarget_ = nullptr;
 
 private:
+    friend class ActionManager;
+
     int tag_ = kInvalidTag;
+    // Set while an action manager runs this action, so it runs only once.
+    bool running_ = false;
 };
 
 } // namespace engine

@@ -1,23 +1,33 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/time/Action.h"
 
 #include <cstddef>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
-class Action;
 class Node;
 
 // Steps the running actions of its targets. The director's shared manager is
 // updated by its scheduler each frame; a node may own a private manager that
 // it advances by hand. Actions are retained while they run; targets are
-// not retained. Actions may be added or removed from inside an action's step.
+// not retained (each is held only while its own actions step, so a step that
+// removes its target from the tree cannot free it underneath the manager).
+// Actions may be added or removed from inside an action's step: a removed
+// action is not stepped again, an added one first steps in the next update.
 class ActionManager : public Ref {
 public:
     static ActionManager* create();
 
+    // Starts the action on the target. paused applies when the target has no
+    // running actions yet; otherwise the target keeps its paused state.
     void addAction(Action* action, Node* target, bool paused);
+    // Removing does not call the action's stop(): it leaves the target as
+    // the action last set it.
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsFromTarget(Node* target);
@@ -32,14 +42,37 @@ public:
     void update(float dt);
 
 private:
+    // One running action. The target's paused state is copied into each of
+    // its entries so that a frame walks one contiguous list and nothing else.
+    struct Entry {
+        RefPtr<Action> action;
+        Node* target = nullptr;
+        bool paused = false;
+        bool removed = false;
+        // Added during the current update: first stepped in the next one.
+        bool added = false;
+    };
+    struct TargetState {
+        bool paused = false;
+        std::size_t running = 0;    // entries not removed
+    };
+
     ActionManager() = default;
     ~ActionManager() override;
 
-    struct Impl;
-    Impl* impl();
-    const Impl* impl() const;
-    struct ImplDeleter { void operator()(Impl*) const; };
-    Impl* impl_ = nullptr;
+    void markRemoved(Entry& entry);
+    void setPaused(Node* target, bool paused);
+    // Drops removed entries. Their actions are released last, so that the
+    // destructors they run see a consistent manager.
+    void purgeRemoved();
+
+    // Every action, in the order it was added.
+    std::vector<Entry> entries_;
+    // Targets with running actions; for lookups, never used while stepping.
+    std::unordered_map<const Node*, TargetState> targets_;
+    bool updating_ = false;
+    // Something was removed or added since the last purge.
+    bool dirty_ = false;
 };
 
 } // namespace engine

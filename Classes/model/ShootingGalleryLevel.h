@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/Level.h"
+
+// The shooting gallery: outlaws, damsels and bottles in a grid of windows.
+class ShootingGalleryLevel : public Level {
+public:
+    static ShootingGalleryLevel* create();
+
+    std::string getFacebookSharingImage() const override;
+    LevelScene* scene() override;
+    std::string formattedScore(long score) const override;
+    std::vector<LevelTutorial> getTutorials() const override;
+    std::string getLeaderboardKey() const override;
+
+    // The score formatted for display, with no suffix.
+    static std::string formattedLevelScore(long score);
+
+    // 10 waves in a row finished with no bottle left unshot.
+    Achievement* quickDrawAchievement() const { return achievementAt(3); }
+    // 20 bottles smashed in one game.
+    Achievement* bottleSmasherAchievement() const { return achievementAt(4); }
+    // 1000 points without ever losing the bonus.
+    Achievement* perfectThousandAchievement() const { return achievementAt(5); }
+    // A score of -200 or lower.
+    Achievement* outlawAchievement() const { return achievementAt(6); }
+    // 500 points without the multiplier ever above 1.
+    Achievement* trueGritAchievement() const { return achievementAt(7); }
+    // 1000 points without smashing a bottle.
+    Achievement* teetotalAchievement() const { return achievementAt(8); }
+
+private:
+    ShootingGalleryLevel();
+};

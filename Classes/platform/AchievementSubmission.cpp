@@ -1,0 +1,8 @@
+#include "platform/AchievementSubmission.h"
+
+#include "model/Achievement.h"
+
+AchievementSubmission::AchievementSubmission(const Achievement& achievement, double percent)
+    : achievementId(achievement.getAndroidKey()), percent(percent)
+{
+}

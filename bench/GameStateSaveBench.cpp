@@ -1,0 +1,213 @@
+// The cost of GameInfoManager::save() on the main thread, against a raw
+// SQLite commit of the same bytes in the same mode (WAL, synchronous=NORMAL,
+// no automatic checkpoint on the writing connection), in the same run.
+//
+// The document is a full one: five levels with 20 scores each, every
+// achievement earned, every statistic set. Goals: median save at most 3x the
+// raw commit, p99 at most 0.25 ms, no save over 1 ms.
+
+#include "model/Base64.h"
+#include "model/GameInfoManager.h"
+#include "model/GameStateWriter.h"
+#include "model/Level.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/io/SqliteKeyValueStore.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Journal pages after which the raw connection checkpoints, outside the
+// timed region, as the store's worker thread does beside the main thread.
+constexpr int kRawCheckpointPages = engine::SqliteKeyValueStore::kDefaultCheckpointPages;
+
+struct Summary {
+    double medianMs = 0;
+    double p99Ms = 0;
+    double maxMs = 0;
+};
+
+std::map<std::string, Summary> summaries;
+
+Summary summarise(std::vector<double> samplesMs)
+{
+    std::sort(samplesMs.begin(), samplesMs.end());
+    Summary summary;
+    if (samplesMs.empty())
+        return summary;
+    summary.medianMs = samplesMs[samplesMs.size() / 2];
+    summary.p99Ms = samplesMs[std::min(samplesMs.size() - 1, samplesMs.size() * 99 / 100)];
+    summary.maxMs = samplesMs.back();
+    return summary;
+}
+
+void report(benchmark::State& state, const std::string& name, const std::vector<double>& samplesMs)
+{
+    Summary summary = summarise(samplesMs);
+    summaries[name] = summary;
+    state.counters["median_ms"] = summary.medianMs;
+    state.counters["p99_ms"] = summary.p99Ms;
+    state.counters["max_ms"] = summary.maxMs;
+}
+
+double elapsedMs(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::filesystem::path workDirectory()
+{
+    static std::filesystem::path directory = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tumblewick-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        return std::filesystem::path(pattern);
+    }();
+    return directory;
+}
+
+// Opens the persistent store and fills a full document through the store's
+// own operations.
+GameInfoManager& fullStore()
+{
+    static GameInfoManager* store = [] {
+        auto kv = engine::SqliteKeyValueStore::open((workDirectory() / "settings.db").string());
+        if (!kv) {
+            std::fprintf(stderr, "cannot open the settings database\n");
+            std::exit(1);
+        }
+        engine::KeyValueStore::install(std::move(kv));
+        GameInfoManager* manager = GameInfoManager::sharedManager();
+        for (Level* level : *manager->getLevels()) {
+            for (int i = 0; i < 20; ++i)
+                manager->addScore(*level, 1000 + i * 37, 1401234567.0 + i * 86400);
+            for (Achievement* achievement : *level->getAchievements())
+                manager->playerEarnedAchievementForLevel(*level, *achievement, 100);
+        }
+        manager->cowboysKilled(100000);
+        for (const char* stat : {"coins_shot", "metres_run", "time_played", "challenges_sent", "challenges_beaten"})
+            manager->addStats(stat, 123456);
+        engine::AutoreleasePool::instance().drain();
+        return manager;
+    }();
+    return *store;
+}
+
+void BM_Save(benchmark::State& state)
+{
+    GameInfoManager& store = fullStore();
+    std::vector<double> samples;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        store.save();
+        samples.push_back(elapsedMs(start));
+    }
+    report(state, "save", samples);
+}
+
+void BM_SerialiseAndEncode(benchmark::State& state)
+{
+    const GameStateDocument& document = fullStore().getDocument();
+    std::string json;
+    std::string encoded;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        json.clear();
+        GameStateWriter::write(document, json);
+        encoded.clear();
+        Base64::encode(json, encoded);
+        benchmark::DoNotOptimize(encoded.data());
+        samples.push_back(elapsedMs(start));
+    }
+    report(state, "serialise+encode", samples);
+}
+
+void BM_RawCommit(benchmark::State& state)
+{
+    const std::string bytes = engine::KeyValueStore::shared()->getString(kGameStateKey);
+    sqlite3* db = nullptr;
+    std::string path = (workDirectory() / "raw.db").string();
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK ||
+        sqlite3_exec(db,
+                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;"
+                     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+        state.SkipWithError("cannot open the raw database");
+        sqlite3_close(db);
+        return;
+    }
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v3(db,
+                       "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                       -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+    std::vector<double> samples;
+    int commits = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        sqlite3_bind_text(upsert, 1, kGameStateKey, -1, SQLITE_STATIC);
+        sqlite3_bind_text(upsert, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+        if (sqlite3_step(upsert) != SQLITE_DONE)
+            state.SkipWithError("raw commit failed");
+        sqlite3_reset(upsert);
+        samples.push_back(elapsedMs(start));
+        // Each commit of these bytes writes a handful of pages.
+        if (++commits % (kRawCheckpointPages / 8) == 0) {
+            state.PauseTiming();
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            state.ResumeTiming();
+        }
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+    report(state, "raw commit", samples);
+}
+
+BENCHMARK(BM_Save)->Iterations(20000);
+BENCHMARK(BM_RawCommit)->Iterations(20000);
+BENCHMARK(BM_SerialiseAndEncode)->Iterations(20000);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    fullStore();
+    std::printf("stored state: %zu bytes of base64\n", engine::KeyValueStore::shared()->getString(kGameStateKey).size());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    for (const auto& [name, summary] : summaries)
+        std::printf("%-18s median %.4f ms  p99 %.4f ms  max %.4f ms\n", name.c_str(), summary.medianMs, summary.p99Ms,
+                    summary.maxMs);
+    if (summaries.count("save") && summaries.count("raw commit") && summaries["raw commit"].medianMs > 0) {
+        const Summary& save = summaries["save"];
+        double ratio = save.medianMs / summaries["raw commit"].medianMs;
+        std::printf("median save / raw commit: %.2f (goal <= 3)\n", ratio);
+        std::printf("goals: median %s, p99 %s (<= 0.25 ms), max %s (<= 1 ms)\n", ratio <= 3 ? "met" : "MISSED",
+                    save.p99Ms <= 0.25 ? "met" : "MISSED", save.maxMs <= 1 ? "met" : "MISSED");
+    }
+    GameInfoManager::resetSharedManagerForTesting();
+    engine::KeyValueStore::install(nullptr);
+    std::filesystem::remove_all(workDirectory());
+    return 0;
+}

@@ -1,0 +1,466 @@
+#include "DesktopApp.h"
+
+#include "DesktopHost.h"
+#include "DesktopHostLocalization.h"
+#include "DesktopWindow.h"
+#include "Monkey.h"
+#include "SceneDump.h"
+#include "ScriptRunner.h"
+
+#include "app/GameApplication.h"
+#include "app/SurfaceEntry.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlAudioEngine.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/io/SqliteKeyValueStore.h"
+#include "engine/render/GLES2Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+enum TouchPhase { kBegan, kMoved, kEnded, kCancelled };
+
+// Scripted runs start their simulated wall clock here, so the play-time
+// statistic and everything else that reads the clock repeat exactly.
+constexpr std::int32_t kScriptedClockStart = 1700000000;
+// Interactive frames longer than this (a breakpoint, a dragged window) are
+// clamped so the game does not jump ahead.
+constexpr float kMaxFrameSeconds = 0.1f;
+
+std::string resolveAssetDirectory(const std::string& given)
+{
+    if (!given.empty())
+        return given;
+#ifdef TUMBLEWICK_DEFAULT_ASSET_DIR
+    if (std::filesystem::is_directory(TUMBLEWICK_DEFAULT_ASSET_DIR))
+        return TUMBLEWICK_DEFAULT_ASSET_DIR;
+#endif
+    // An installed game keeps its pack beside the binary.
+    std::string besideBinary;
+    if (char* base = SDL_GetBasePath()) {
+        besideBinary = std::string(base) + "assets";
+        SDL_free(base);
+    }
+    return besideBinary;
+}
+
+} // namespace
+
+std::string DesktopApp::defaultDataDirectory()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg)
+        return std::string(xdg) + "/tumblewick";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/tumblewick";
+}
+
+std::unique_ptr<DesktopApp> DesktopApp::create(const CommandLine::Options& options)
+{
+    std::unique_ptr<DesktopApp> app(new DesktopApp(options));
+    if (!app->init())
+        return nullptr;
+    return app;
+}
+
+DesktopApp::DesktopApp(const CommandLine::Options& options)
+    : options_(options), scripted_(!options.scriptPath.empty() || options.monkeySeed.has_value())
+{
+}
+
+bool DesktopApp::init()
+{
+    if (options_.headless) {
+        // A real GLES context without a display, and a silent audio device.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "tumblewick: cannot start SDL: %s\n", SDL_GetError());
+        return false;
+    }
+
+    assetDirectory_ = resolveAssetDirectory(options_.assetDirectory);
+    if (!std::filesystem::is_directory(assetDirectory_)) {
+        std::fprintf(stderr, "tumblewick: no asset pack at '%s' (build the 'assets' target or pass --assets DIR)\n",
+                     assetDirectory_.c_str());
+        return false;
+    }
+    dataDirectory_ = options_.dataDirectory.empty() ? defaultDataDirectory() : options_.dataDirectory;
+    std::error_code error;
+    std::filesystem::create_directories(dataDirectory_, error);
+    if (!std::filesystem::is_directory(dataDirectory_)) {
+        std::fprintf(stderr, "tumblewick: cannot create the data directory %s\n", dataDirectory_.c_str());
+        return false;
+    }
+
+    window_ = DesktopWindow::create(options_.width, options_.height, options_.headless);
+    if (!window_)
+        return false;
+    renderer_ = engine::GLES2Renderer::create();
+    if (!renderer_)
+        return false;
+    engine::Renderer::setCurrent(renderer_.get());
+    engine::Director* director = engine::Director::getInstance();
+    director->setRenderer(renderer_.get());
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setAssetRoot(assetDirectory_);
+    files->setWritablePath(dataDirectory_);
+    if (auto store = engine::SqliteKeyValueStore::open(dataDirectory_ + "/settings.db"))
+        engine::KeyValueStore::install(std::move(store));
+    else
+        std::fprintf(stderr, "tumblewick: settings are kept in memory only for this run\n");
+    if (auto audio = engine::SdlAudioEngine::open())
+        engine::AudioEngine::install(std::move(audio));
+
+    if (scripted_)
+        GameApplication::setClockForTesting([this] { return kScriptedClockStart + std::int32_t(clockSeconds_); });
+
+    DesktopHost::Settings settings;
+    settings.assetRoot = assetDirectory_;
+    settings.dataDirectory = dataDirectory_;
+    settings.language =
+        options_.language.empty() ? DesktopHostLocalization::languageFromEnvironment() : options_.language;
+    settings.headless = options_.headless;
+    settings.verbose = options_.verbose;
+    settings.localGameServices = options_.gameServices == CommandLine::GameServices::Local;
+    settings.seed = options_.seed.value_or(0);
+    settings.setOrientation = [this](bool landscape) { pendingLandscape_ = landscape; };
+    settings.now = [this] { return clockSeconds_; };
+    host_ = std::make_unique<DesktopHost>(std::move(settings));
+
+    surfaceLibraryLoaded();
+    int width = 0, height = 0;
+    window_->drawableSize(width, height);
+    surfaceCreated(width, height);
+    // The launch seeds the random numbers from the clock; a given seed wins.
+    if (options_.seed)
+        srand48(long(*options_.seed));
+    return true;
+}
+
+DesktopApp::~DesktopApp()
+{
+    if (scripted_)
+        GameApplication::setClockForTesting({});
+    engine::Director* director = engine::Director::getInstance();
+    if (renderer_) {
+        // Scenes and textures go while the context that owns them is alive.
+        director->reset();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        director->setRenderer(nullptr);
+        renderer_.reset();
+    }
+    engine::KeyValueStore::shared()->checkpoint();
+    engine::AudioEngine::install(nullptr);
+    host_.reset();
+    window_.reset();
+    SDL_Quit();
+}
+
+int DesktopApp::run()
+{
+    if (!options_.scriptPath.empty()) {
+        ScriptRunner runner;
+        if (!runner.load(options_.scriptPath))
+            return ScriptRunner::kExitBadScript;
+        return runner.run(*this);
+    }
+    if (options_.monkeySeed) {
+        Monkey monkey(*options_.monkeySeed);
+        const Monkey::Report report = monkey.run(*this, options_.monkeyEvents);
+        std::printf("monkey: seed %u, %u events played, scenes visited:", report.seed, report.eventsPlayed);
+        for (const std::string& scene : report.scenesVisited)
+            std::printf(" %s", scene.c_str());
+        std::printf("; longest frame %.1f ms\n", longestFrame_ * 1000);
+        return 0;
+    }
+    return runInteractive();
+}
+
+int DesktopApp::runInteractive()
+{
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!quit_ && !hasEnded()) {
+        const auto start = Clock::now();
+        const float dt = std::min(std::chrono::duration<float>(start - last).count(), kMaxFrameSeconds);
+        last = start;
+        frame(dt);
+        // Without vertical sync (or while hidden) keep to the frame interval.
+        const float interval = engine::Director::getInstance()->getAnimationInterval();
+        const float spent = std::chrono::duration<float>(Clock::now() - start).count();
+        if (spent < interval)
+            SDL_Delay(Uint32((interval - spent) * 1000));
+    }
+    return 0;
+}
+
+bool DesktopApp::frame(float dt, const std::string& capturePath)
+{
+    const auto start = std::chrono::steady_clock::now();
+    pumpEvents();
+    applyPendingOrientation();
+    host_->advanceFrame();
+    clockSeconds_ += dt;
+    engine::Director::getInstance()->mainLoop(dt);
+    const bool captured = capturePath.empty() || window_->saveScreenshot(capturePath);
+    window_->swapBuffers();
+    longestFrame_ =
+        std::max(longestFrame_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return captured;
+}
+
+void DesktopApp::pumpEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        handleEvent(event);
+}
+
+void DesktopApp::handleEvent(const SDL_Event& event)
+{
+    engine::KeypadDispatcher* keys = engine::Director::getInstance()->getKeypadDispatcher();
+    switch (event.type) {
+    case SDL_QUIT:
+        quit_ = true;
+        return;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            surfaceChanged();
+            return;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (!scripted_)
+                enterBackground();
+            return;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!scripted_)
+                enterForeground();
+            return;
+        default:
+            return;
+        }
+    default:
+        break;
+    }
+    // Scripts and the monkey are the only input of a scripted run.
+    if (scripted_)
+        return;
+
+    int windowWidth = 1, windowHeight = 1, drawableWidth = 1, drawableHeight = 1;
+    SDL_GetWindowSize(window_->sdlWindow(), &windowWidth, &windowHeight);
+    window_->drawableSize(drawableWidth, drawableHeight);
+    const float toPixelsX = float(drawableWidth) / float(std::max(1, windowWidth));
+    const float toPixelsY = float(drawableHeight) / float(std::max(1, windowHeight));
+
+    switch (event.type) {
+    case SDL_KEYDOWN:
+        if (event.key.repeat)
+            return;
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+            keys->dispatchBack();
+        else if (event.key.keysym.sym == SDLK_F1 || event.key.keysym.sym == SDLK_MENU)
+            keys->dispatchMenu();
+        return;
+    // Mouse events that SDL makes up from touches are skipped: the finger
+    // events carry those touches.
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && !mouseDown_) {
+            mouseDown_ = true;
+            sendTouch(kBegan, 0, float(event.button.x) * toPixelsX, float(event.button.y) * toPixelsY);
+        }
+        return;
+    case SDL_MOUSEMOTION:
+        if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID)
+            sendTouch(kMoved, 0, float(event.motion.x) * toPixelsX, float(event.motion.y) * toPixelsY);
+        return;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && mouseDown_) {
+            mouseDown_ = false;
+            sendTouch(kEnded, 0, float(event.button.x) * toPixelsX, float(event.button.y) * toPixelsY);
+        }
+        return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        // Finger positions are fractions of the window.
+        const float px = event.tfinger.x * float(drawableWidth);
+        const float py = event.tfinger.y * float(drawableHeight);
+        const int id = fingerTouchId(event.tfinger.fingerId);
+        const int phase = event.type == SDL_FINGERDOWN ? kBegan : event.type == SDL_FINGERMOTION ? kMoved : kEnded;
+        sendTouch(phase, id, px, py);
+        if (phase == kEnded)
+            fingers_.erase(event.tfinger.fingerId);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+int DesktopApp::fingerTouchId(std::int64_t finger)
+{
+    auto found = fingers_.find(finger);
+    if (found != fingers_.end())
+        return found->second;
+    // Id 0 is the mouse; fingers take the smallest free id above it.
+    int id = 1;
+    for (bool taken = true; taken; ++id) {
+        taken = false;
+        for (const auto& entry : fingers_)
+            taken = taken || entry.second == id;
+        if (!taken)
+            break;
+    }
+    fingers_[finger] = id;
+    return id;
+}
+
+void DesktopApp::sendTouch(int phase, int id, float px, float py)
+{
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    const int ids[] = {id};
+    const float xs[] = {px};
+    const float ys[] = {py};
+    switch (phase) {
+    case kBegan: touches->handleTouchesBegin(ids, xs, ys); break;
+    case kMoved: touches->handleTouchesMove(ids, xs, ys); break;
+    case kEnded: touches->handleTouchesEnd(ids, xs, ys); break;
+    default: touches->handleTouchesCancel(ids, xs, ys); break;
+    }
+}
+
+void DesktopApp::surfaceChanged()
+{
+    int width = 0, height = 0;
+    window_->drawableSize(width, height);
+    if (width > 0 && height > 0)
+        surfaceCreated(width, height);
+}
+
+void DesktopApp::applyPendingOrientation()
+{
+    if (!pendingLandscape_)
+        return;
+    // As on the phone, the activity turns and the surface comes back with
+    // the new size one frame after the request.
+    window_->setLandscape(*pendingLandscape_);
+    pendingLandscape_.reset();
+    surfaceChanged();
+}
+
+void DesktopApp::stepFrames(int frames)
+{
+    for (int i = 0; i < frames && !hasEnded(); ++i)
+        frame(kFixedStepSeconds);
+}
+
+void DesktopApp::toViewPixels(float x, float y, float& px, float& py) const
+{
+    const engine::Size& frameSize = engine::Director::getInstance()->getFrameSize();
+    px = x * frameSize.width;
+    py = (1 - y) * frameSize.height;
+}
+
+void DesktopApp::touchDown(float x, float y)
+{
+    if (touchDown_)
+        touchUp();
+    toViewPixels(x, y, touchX_, touchY_);
+    touchDown_ = true;
+    sendTouch(kBegan, 0, touchX_, touchY_);
+}
+
+void DesktopApp::touchMove(float x, float y)
+{
+    if (!touchDown_)
+        return;
+    toViewPixels(x, y, touchX_, touchY_);
+    sendTouch(kMoved, 0, touchX_, touchY_);
+}
+
+void DesktopApp::touchUp()
+{
+    if (!touchDown_)
+        return;
+    touchDown_ = false;
+    sendTouch(kEnded, 0, touchX_, touchY_);
+}
+
+void DesktopApp::keyBack()
+{
+    engine::Director::getInstance()->getKeypadDispatcher()->dispatchBack();
+}
+
+void DesktopApp::keyMenu()
+{
+    engine::Director::getInstance()->getKeypadDispatcher()->dispatchMenu();
+}
+
+void DesktopApp::enterBackground()
+{
+    GameApplication* application = GameApplication::getInstance();
+    if (background_ || !application)
+        return;
+    background_ = true;
+    touchDown_ = mouseDown_ = false;
+    fingers_.clear();
+    engine::Director::getInstance()->getTouchDispatcher()->cancelAllTouches();
+    application->applicationDidEnterBackground();
+    engine::KeyValueStore::shared()->checkpoint();
+}
+
+void DesktopApp::enterForeground()
+{
+    GameApplication* application = GameApplication::getInstance();
+    if (!background_ || !application)
+        return;
+    background_ = false;
+    application->applicationWillEnterForeground();
+}
+
+void DesktopApp::resize(int width, int height)
+{
+    window_->resize(width, height);
+    surfaceChanged();
+}
+
+bool DesktopApp::screenshot(const std::string& path)
+{
+    return frame(kFixedStepSeconds, path);
+}
+
+bool DesktopApp::dump(const std::string& path)
+{
+    std::ofstream file(path, std::ios::trunc);
+    file << SceneDump::toJson();
+    if (!file) {
+        std::fprintf(stderr, "tumblewick: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string DesktopApp::runningSceneName() const
+{
+    return SceneDump::className(engine::Director::getInstance()->getRunningScene());
+}
+
+bool DesktopApp::hasEnded() const
+{
+    return engine::Director::getInstance()->hasEnded();
+}

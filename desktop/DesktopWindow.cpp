@@ -1,0 +1,142 @@
+#include "DesktopWindow.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Leaves room for the desktop's panels and the window frame.
+constexpr float kScreenFill = 0.9f;
+
+} // namespace
+
+std::unique_ptr<DesktopWindow> DesktopWindow::create(int width, int height, bool headless)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    if (!headless) {
+        // Scale a window that does not fit the screen, keeping its shape.
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            const float fit = std::min({1.0f, kScreenFill * float(usable.w) / float(width),
+                                        kScreenFill * float(usable.h) / float(height)});
+            width = std::max(1, int(float(width) * fit));
+            height = std::max(1, int(float(height) * fit));
+        }
+    }
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (headless)
+        flags |= SDL_WINDOW_HIDDEN;
+    SDL_Window* window =
+        SDL_CreateWindow("Tumblewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window) {
+        std::fprintf(stderr, "tumblewick: cannot open a window: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        std::fprintf(stderr, "tumblewick: cannot create an OpenGL ES 2.0 context: %s\n", SDL_GetError());
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    // Headless runs step as fast as they can; a window follows the display.
+    SDL_GL_SetSwapInterval(headless ? 0 : 1);
+    return std::unique_ptr<DesktopWindow>(new DesktopWindow(window, context, headless));
+}
+
+DesktopWindow::DesktopWindow(SDL_Window* window, void* context, bool headless)
+    : window_(window), context_(context), headless_(headless)
+{
+}
+
+DesktopWindow::~DesktopWindow()
+{
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+}
+
+void DesktopWindow::drawableSize(int& width, int& height) const
+{
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
+void DesktopWindow::resize(int width, int height)
+{
+    // On high-density screens the window is sized in points, the drawable in
+    // pixels; keep the requested drawable size.
+    int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    drawableSize(drawableWidth, drawableHeight);
+    const float density = windowWidth > 0 && drawableWidth > 0 ? float(drawableWidth) / float(windowWidth) : 1.0f;
+    SDL_SetWindowSize(window_, std::max(1, int(float(width) / density)), std::max(1, int(float(height) / density)));
+}
+
+bool DesktopWindow::setLandscape(bool landscape)
+{
+    int width = 0, height = 0;
+    drawableSize(width, height);
+    if ((width > height) == landscape)
+        return false;
+    resize(height, width);
+    return true;
+}
+
+void DesktopWindow::swapBuffers()
+{
+    SDL_GL_SwapWindow(window_);
+}
+
+std::optional<std::string> DesktopWindow::readPixels(int& width, int& height) const
+{
+    drawableSize(width, height);
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    const std::size_t rowBytes = std::size_t(width) * 4;
+    std::string bottomUp(rowBytes * std::size_t(height), '\0');
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    if (glGetError() != GL_NO_ERROR)
+        return std::nullopt;
+    // GL rows start at the bottom; images start at the top.
+    std::string topDown(bottomUp.size(), '\0');
+    for (int row = 0; row < height; ++row)
+        std::memcpy(topDown.data() + std::size_t(row) * rowBytes,
+                    bottomUp.data() + std::size_t(height - 1 - row) * rowBytes, rowBytes);
+    return topDown;
+}
+
+bool DesktopWindow::saveScreenshot(const std::string& path) const
+{
+    int width = 0, height = 0;
+    std::optional<std::string> pixels = readPixels(width, height);
+    if (!pixels) {
+        std::fprintf(stderr, "tumblewick: cannot read the frame back for %s\n", path.c_str());
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels->data(), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    // The frame is opaque whatever the alpha channel of the drawable says.
+    for (std::size_t i = 3; i < pixels->size(); i += 4)
+        (*pixels)[i] = char(0xff);
+    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok)
+        std::fprintf(stderr, "tumblewick: cannot write the screenshot %s: %s\n", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+std::uint32_t DesktopWindow::windowId() const
+{
+    return SDL_GetWindowID(window_);
+}

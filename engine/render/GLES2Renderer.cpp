@@ -1,0 +1,276 @@
+#include "engine/render/GLES2Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform mat3 u_worldToClip;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+void main() {
+    gl_Position = vec4((u_worldToClip * vec3(a_position, 1.0)).xy, 0.0, 1.0);
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+precision mediump float;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = v_color * texture2D(u_texture, v_texCoord);
+}
+)";
+
+enum Attribute : GLuint { kPosition = 0, kColor = 1, kTexCoord = 2 };
+
+GLuint compile(GLenum type, const char* source)
+{
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[512] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        std::fprintf(stderr, "GLES2Renderer: shader does not compile: %s\n", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+struct GLFormat {
+    GLenum format;
+    GLenum type;
+};
+
+GLFormat glFormat(PixelFormat format)
+{
+    switch (format) {
+    case PixelFormat::RGBA8888: return {GL_RGBA, GL_UNSIGNED_BYTE};
+    case PixelFormat::RGB888: return {GL_RGB, GL_UNSIGNED_BYTE};
+    case PixelFormat::RGBA4444: return {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
+    case PixelFormat::RGBA5551: return {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1};
+    case PixelFormat::RGB565: return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+    case PixelFormat::A8: return {GL_ALPHA, GL_UNSIGNED_BYTE};
+    }
+    return {GL_RGBA, GL_UNSIGNED_BYTE};
+}
+
+} // namespace
+
+std::unique_ptr<GLES2Renderer> GLES2Renderer::create()
+{
+    std::unique_ptr<GLES2Renderer> renderer(new GLES2Renderer());
+    if (!renderer->init())
+        return nullptr;
+    return renderer;
+}
+
+bool GLES2Renderer::init()
+{
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!vs || !fs) {
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        return false;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glBindAttribLocation(program_, kPosition, "a_position");
+    glBindAttribLocation(program_, kColor, "a_color");
+    glBindAttribLocation(program_, kTexCoord, "a_texCoord");
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::fprintf(stderr, "GLES2Renderer: shader program does not link\n");
+        return false;
+    }
+    worldToClipLocation_ = glGetUniformLocation(program_, "u_worldToClip");
+
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    whiteTexture_ = createTexture(PixelFormat::RGBA8888, 1, 1, white);
+    if (!vertexBuffer_ || !indexBuffer_ || !whiteTexture_) {
+        std::fprintf(stderr, "GLES2Renderer: cannot create buffers (GL error 0x%x)\n", glGetError());
+        return false;
+    }
+    bindState();
+    return true;
+}
+
+GLES2Renderer::~GLES2Renderer()
+{
+    if (whiteTexture_)
+        glDeleteTextures(1, &whiteTexture_);
+    if (vertexBuffer_)
+        glDeleteBuffers(1, &vertexBuffer_);
+    if (indexBuffer_)
+        glDeleteBuffers(1, &indexBuffer_);
+    if (program_)
+        glDeleteProgram(program_);
+}
+
+// Everything but the target; set once, and again at each frame start in
+// case the host touched GL state in between.
+void GLES2Renderer::bindState()
+{
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kColor);
+    glEnableVertexAttribArray(kTexCoord);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(static_cast<GLenum>(boundBlend_.src), static_cast<GLenum>(boundBlend_.dst));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, boundTexture_ ? boundTexture_ : whiteTexture_);
+}
+
+TextureHandle GLES2Renderer::createTexture(PixelFormat format, int pixelsWide, int pixelsHigh, const void* pixels)
+{
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    GLFormat gl = glFormat(format);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(gl.format), pixelsWide, pixelsHigh, 0, gl.format, gl.type,
+                 pixels);
+    GLenum error = glGetError();
+    // Restore the binding the batches rely on.
+    glBindTexture(GL_TEXTURE_2D, boundTexture_ ? boundTexture_ : whiteTexture_);
+    if (error != GL_NO_ERROR) {
+        std::fprintf(stderr, "GLES2Renderer: cannot create a %dx%d texture (GL error 0x%x)\n", pixelsWide,
+                     pixelsHigh, error);
+        glDeleteTextures(1, &texture);
+        return 0;
+    }
+    return texture;
+}
+
+void GLES2Renderer::deleteTexture(TextureHandle texture)
+{
+    if (texture == 0)
+        return;
+    flush();
+    if (boundTexture_ == texture)
+        boundTexture_ = 0;
+    GLuint name = texture;
+    glDeleteTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, boundTexture_ ? boundTexture_ : whiteTexture_);
+}
+
+RenderTargetHandle GLES2Renderer::createRenderTarget(TextureHandle texture, int, int)
+{
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        std::fprintf(stderr, "GLES2Renderer: render target incomplete (status 0x%x)\n", status);
+        glDeleteFramebuffers(1, &fbo);
+        return 0;
+    }
+    return fbo;
+}
+
+void GLES2Renderer::deleteRenderTarget(RenderTargetHandle target)
+{
+    if (target == 0)
+        return;
+    GLuint fbo = target;
+    glDeleteFramebuffers(1, &fbo);
+}
+
+void GLES2Renderer::submitBatch(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                                std::size_t indexCount, TextureHandle texture, const BlendFunc& blend)
+{
+    GLuint name = texture ? texture : whiteTexture_;
+    if (name != (boundTexture_ ? boundTexture_ : whiteTexture_)) {
+        glBindTexture(GL_TEXTURE_2D, name);
+    }
+    boundTexture_ = texture;
+    if (!(blend == boundBlend_)) {
+        glBlendFunc(static_cast<GLenum>(blend.src), static_cast<GLenum>(blend.dst));
+        boundBlend_ = blend;
+    }
+    // Orphan and refill: the driver need not wait for the previous batch.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint16_t)), indices,
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr);
+}
+
+void GLES2Renderer::applyTarget(const Target& target)
+{
+    if (target.handle == 0)
+        bindState();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.handle);
+    glViewport(0, 0, static_cast<GLsizei>(target.pixels.width), static_cast<GLsizei>(target.pixels.height));
+    const AffineTransform& m = target.worldToClip;
+    const GLfloat matrix[9] = {m.a, m.b, 0, m.c, m.d, 0, m.tx, m.ty, 1};
+    glUniformMatrix3fv(worldToClipLocation_, 1, GL_FALSE, matrix);
+}
+
+void GLES2Renderer::clearTarget(const Color4F& color)
+{
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+bool GLES2Renderer::readTargetPixels(int x, int y, int width, int height, std::uint8_t* rgba)
+{
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (glGetError() != GL_NO_ERROR)
+        return false;
+    // GL returns the bottom row first; flip to image order in place.
+    std::size_t stride = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> row(stride);
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        std::uint8_t* a = rgba + static_cast<std::size_t>(top) * stride;
+        std::uint8_t* b = rgba + static_cast<std::size_t>(bottom) * stride;
+        std::memcpy(row.data(), a, stride);
+        std::memcpy(a, b, stride);
+        std::memcpy(b, row.data(), stride);
+    }
+    return true;
+}
+
+} // namespace engine

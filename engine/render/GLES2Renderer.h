@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+#include <memory>
+
+namespace engine {
+
+// The OpenGL ES 2.0 backend: one shader (texture × vertex colour), one
+// streamed vertex and index buffer, plain-colour draws through a 1 × 1 white
+// texture so they share the shader. Needs a current GLES 2 context for its
+// whole life.
+class GLES2Renderer : public Renderer {
+public:
+    // Null (with a log line) when the shader or buffers cannot be made.
+    static std::unique_ptr<GLES2Renderer> create();
+    ~GLES2Renderer() override;
+
+    TextureHandle createTexture(PixelFormat format, int pixelsWide, int pixelsHigh, const void* pixels) override;
+    void deleteTexture(TextureHandle texture) override;
+    RenderTargetHandle createRenderTarget(TextureHandle texture, int pixelsWide, int pixelsHigh) override;
+    void deleteRenderTarget(RenderTargetHandle target) override;
+
+protected:
+    void submitBatch(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                     std::size_t indexCount, TextureHandle texture, const BlendFunc& blend) override;
+    void applyTarget(const Target& target) override;
+    void clearTarget(const Color4F& color) override;
+    bool readTargetPixels(int x, int y, int width, int height, std::uint8_t* rgba) override;
+
+private:
+    GLES2Renderer() = default;
+    bool init();
+    void bindState();
+
+    unsigned program_ = 0;
+    int worldToClipLocation_ = -1;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    unsigned whiteTexture_ = 0;
+    // What is bound, so unchanged state is not set again per batch.
+    unsigned boundTexture_ = 0;
+    BlendFunc boundBlend_;
+};
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/render/NullRenderer.h"
+
+namespace engine {
+
+TextureHandle NullRenderer::createTexture(PixelFormat format, int pixelsWide, int pixelsHigh, const void*)
+{
+    TextureHandle handle = nextTexture_++;
+    textures_[handle] = TextureRecord{format, pixelsWide, pixelsHigh};
+    return handle;
+}
+
+void NullRenderer::deleteTexture(TextureHandle texture) { textures_.erase(texture); }
+
+RenderTargetHandle NullRenderer::createRenderTarget(TextureHandle texture, int, int)
+{
+    if (!textures_.contains(texture))
+        return 0;
+    RenderTargetHandle handle = nextTarget_++;
+    targets_[handle] = texture;
+    return handle;
+}
+
+void NullRenderer::deleteRenderTarget(RenderTargetHandle target) { targets_.erase(target); }
+
+void NullRenderer::clearRecord()
+{
+    drawCalls_.clear();
+    clears_.clear();
+}
+
+const NullRenderer::TextureRecord* NullRenderer::findTexture(TextureHandle texture) const
+{
+    auto it = textures_.find(texture);
+    return it == textures_.end() ? nullptr : &it->second;
+}
+
+void NullRenderer::submitBatch(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                               std::size_t indexCount, TextureHandle texture, const BlendFunc& blend)
+{
+    drawCalls_.push_back(DrawCall{texture, blend, boundTarget_, std::vector<Vertex>(vertices, vertices + vertexCount),
+                                  std::vector<std::uint16_t>(indices, indices + indexCount)});
+}
+
+void NullRenderer::applyTarget(const Target& target) { boundTarget_ = target.handle; }
+
+void NullRenderer::clearTarget(const Color4F& color) { clears_.push_back(color); }
+
+bool NullRenderer::readTargetPixels(int, int, int, int, std::uint8_t*) { return false; }
+
+} // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/render/SpriteBatchNode.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+
+#include <cstdio>
+
+namespace engine {
+
+SpriteBatchNode* SpriteBatchNode::create(const std::string& file, std::size_t capacity)
+{
+    return createWithTexture(TextureCache::getInstance()->addImage(file), capacity);
+}
+
+SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, std::size_t capacity)
+{
+    auto* node = new SpriteBatchNode();
+    if (!node->initWithTexture(texture, capacity)) {
+        delete node;
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+bool SpriteBatchNode::initWithTexture(Texture2D* texture, std::size_t)
+{
+    if (!texture || !init())
+        return false;
+    texture_ = texture;
+    blend_ = texture->defaultBlendFunc();
+    return true;
+}
+
+bool SpriteBatchNode::accepts(Node* child) const
+{
+    auto* sprite = dynamic_cast<Sprite*>(child);
+    if (!sprite || sprite->getTexture() != texture_.get()) {
+        std::fprintf(stderr, "SpriteBatchNode: only sprites of the batch's texture can be added\n");
+        return false;
+    }
+    return true;
+}
+
+void SpriteBatchNode::addChild(Node* child)
+{
+    if (accepts(child))
+        Node::addChild(child);
+}
+
+void SpriteBatchNode::addChild(Node* child, int zOrder)
+{
+    if (accepts(child))
+        Node::addChild(child, zOrder);
+}
+
+void SpriteBatchNode::addChild(Node* child, int zOrder, int tag)
+{
+    if (accepts(child))
+        Node::addChild(child, zOrder, tag);
+}
+
+void SpriteBatchNode::visit(Renderer& renderer, const AffineTransform& parentToWorld)
+{
+    if (!isVisible())
+        return;
+    AffineTransform world = parentToWorld.concat(nodeToParentTransform());
+    TextureHandle handle = texture_->handleFor(renderer);
+    for (const RefPtr<Node>& child : getChildren()) {
+        // Only sprites get in (see addChild).
+        auto* sprite = static_cast<Sprite*>(child.get());
+        if (!sprite->isVisible())
+            continue;
+        if (sprite->getChildrenCount() > 0)
+            sprite->visit(renderer, world);
+        else
+            sprite->drawQuad(renderer, world.concat(sprite->nodeToParentTransform()), handle, blend_);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+Scene* Scene::create()
+{
+    Scene* scene = new Scene();
+    if (!scene->init()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+Scene::Scene()
+{
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+}
+
+bool Scene::init()
+{
+    if (!Node::init())
+        return false;
+    setContentSize(Director::getInstance()->getVisibleSize());
+    return true;
+}
+
+} // namespace engine

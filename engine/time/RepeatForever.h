@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/time/Action.h"
+
+namespace engine {
+
+class ActionInterval;
+
+// Runs an action again and again until it is stopped; never done. Time left
+// over when the inner action ends carries into the next run, so the cycle
+// keeps its period over frames of any length.
+class RepeatForever : public Action {
+public:
+    // Null when there is no inner action.
+    static RepeatForever* create(ActionInterval* action);
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    bool isDone() const override { return false; }
+    void step(float dt) override;
+    // Applies progress t of the current run.
+    void update(float t) override;
+
+    ActionInterval* getInnerAction() const { return inner_; }
+
+private:
+    explicit RepeatForever(ActionInterval* action);
+
+    RefPtr<ActionInterval> inner_;
+};
+
+} // namespace engine

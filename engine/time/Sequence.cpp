@@ -1,0 +1,80 @@
+#include "engine/time/Sequence.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// Float frame times: an end reached within this many seconds is reached.
+constexpr float kTimeTolerance = 1e-6f;
+
+} // namespace
+
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
+{
+    std::vector<Step> steps;
+    float total = 0;
+    for (FiniteTimeAction* action : actions) {
+        if (!action)
+            continue;
+        total += action->getDuration();
+        steps.push_back({action, total});
+    }
+    auto* sequence = new Sequence(std::move(steps), total);
+    sequence->autorelease();
+    return sequence;
+}
+
+Sequence::Sequence(std::vector<Step> steps, float durationSeconds)
+    : ActionInterval(durationSeconds), steps_(std::move(steps))
+{
+}
+
+void Sequence::startWithTarget(Node* target)
+{
+    ActionInterval::startWithTarget(target);
+    index_ = 0;
+    current_ = nullptr;
+}
+
+void Sequence::stop()
+{
+    if (current_)
+        current_->stop();
+    current_ = nullptr;
+    ActionInterval::stop();
+}
+
+void Sequence::update(float t)
+{
+    const float now = t * getDuration();
+    // Finishes every step whose end has been reached (several on a long
+    // frame, each completed exactly once), then advances the current one.
+    // A call-back may stop this sequence; it then has no target any more.
+    while (target_) {
+        if (!current_) {
+            if (index_ == steps_.size())
+                return;
+            const Step& step = steps_[index_];
+            current_ = step.action;
+            currentEnd_ = step.end;
+            currentDuration_ = current_->getDuration();
+            currentStart_ = currentEnd_ - currentDuration_;
+            current_->startWithTarget(target_);
+        }
+        // Only a step with a duration can be part-way: an instant one is
+        // reached exactly when the step before it has ended.
+        if (t < 1 && now + kTimeTolerance < currentEnd_) {
+            current_->update(std::max((now - currentStart_) / currentDuration_, 0.0f));
+            return;
+        }
+        FiniteTimeAction* finished = std::exchange(current_, nullptr);
+        ++index_;
+        finished->update(1);
+        finished->stop();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/time/ActionInterval.h"
+
+#include <initializer_list>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+// Runs actions one after another; its duration is the sum of theirs. An
+// instant action runs at its moment, the one after it starts at the same
+// time. Null entries are skipped.
+class Sequence : public ActionInterval {
+public:
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    static Sequence* create(std::initializer_list<FiniteTimeAction*> actions)
+    {
+        return create(std::vector<FiniteTimeAction*>(actions));
+    }
+    template <class... Actions>
+        requires(sizeof...(Actions) > 0 && (std::is_convertible_v<Actions, FiniteTimeAction*> && ...))
+    static Sequence* create(Actions... actions)
+    {
+        return create(std::vector<FiniteTimeAction*>{actions...});
+    }
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+private:
+    struct Step {
+        RefPtr<FiniteTimeAction> action;
+        // Seconds from the sequence's start to the end of the action.
+        float end = 0;
+    };
+
+    Sequence(std::vector<Step> steps, float durationSeconds);
+
+    std::vector<Step> steps_;
+    // The step that runs now or starts next.
+    std::size_t index_ = 0;
+    // That step's action once started, with its timing copied here so that
+    // a frame inside a step reads nothing but this object and the action.
+    FiniteTimeAction* current_ = nullptr;
+    float currentStart_ = 0;
+    float currentEnd_ = 0;
+    float currentDuration_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,199 @@
+#include "engine/audio/SdlAudioEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+using engine::SdlAudioEngine;
+
+namespace {
+
+void putLE(std::string& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+    }
+}
+
+// A mono 16-bit PCM WAV file holding a 440 Hz tone.
+std::string toneWav(float seconds)
+{
+    const std::uint32_t rate = 22050;
+    const auto samples = static_cast<std::uint32_t>(seconds * rate);
+    std::string out;
+    auto tag = [&out](const char* text) { out.append(text, 4); };
+    tag("RIFF");
+    putLE(out, 36 + samples * 2, 4);
+    tag("WAVE");
+    tag("fmt ");
+    putLE(out, 16, 4);
+    putLE(out, 1, 2);        // PCM
+    putLE(out, 1, 2);        // channels
+    putLE(out, rate, 4);
+    putLE(out, rate * 2, 4); // bytes per second
+    putLE(out, 2, 2);        // bytes per frame
+    putLE(out, 16, 2);       // bits per sample
+    tag("data");
+    putLE(out, samples * 2, 4);
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        auto value = static_cast<std::int16_t>(8000 * std::sin(2 * 3.14159265 * 440 * i / rate));
+        putLE(out, static_cast<std::uint16_t>(value), 2);
+    }
+    return out;
+}
+
+class SdlAudioEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The dummy driver consumes samples without a sound card or noise.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        dir_ = std::filesystem::temp_directory_path() /
+               ("tumblewick-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+        tone_ = write("tone.wav", toneWav(0.25f));
+        other_ = write("other.wav", toneWav(0.1f));
+        audio_ = SdlAudioEngine::open(4);
+        if (!audio_) {
+            GTEST_SKIP() << "no audio device opens here";
+        }
+    }
+
+    void TearDown() override
+    {
+        audio_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    std::string write(const std::string& name, const std::string& bytes)
+    {
+        std::filesystem::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    std::filesystem::path dir_;
+    std::string tone_;
+    std::string other_;
+    std::unique_ptr<SdlAudioEngine> audio_;
+};
+
+} // namespace
+
+TEST_F(SdlAudioEngineTest, LoopingEffectsPlayOnTheirOwnChannelsUntilStopped)
+{
+    unsigned a = audio_->playEffect(tone_, true);
+    unsigned b = audio_->playEffect(other_, true);
+    ASSERT_NE(a, 0u);
+    ASSERT_NE(b, 0u);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(audio_->isEffectPlaying(a));
+    EXPECT_TRUE(audio_->isEffectPlaying(b));
+
+    audio_->stopEffect(a);
+    EXPECT_FALSE(audio_->isEffectPlaying(a));
+    EXPECT_TRUE(audio_->isEffectPlaying(b));
+
+    // The freed channel is reused; the old id must not stop its new effect.
+    unsigned c = audio_->playEffect(tone_, true);
+    audio_->stopEffect(a);
+    EXPECT_TRUE(audio_->isEffectPlaying(c));
+
+    audio_->stopAllEffects();
+    EXPECT_FALSE(audio_->isEffectPlaying(b));
+    EXPECT_FALSE(audio_->isEffectPlaying(c));
+}
+
+TEST_F(SdlAudioEngineTest, UnloadingAnEffectStopsItsInstances)
+{
+    audio_->preloadEffect(tone_);
+    unsigned a = audio_->playEffect(tone_, true);
+    unsigned b = audio_->playEffect(other_, true);
+    audio_->unloadEffect(tone_);
+    EXPECT_FALSE(audio_->isEffectPlaying(a));
+    EXPECT_TRUE(audio_->isEffectPlaying(b));
+    // It loads again on the next play.
+    EXPECT_NE(audio_->playEffect(tone_, false), 0u);
+}
+
+TEST_F(SdlAudioEngineTest, MissingOrDamagedFilesPlayNothingAndLogOnce)
+{
+    std::string damaged = write("damaged.wav", std::string("RIFF\x01\x02\x03WAVEfmt "));
+    for (const std::string& path : {(dir_ / "missing.wav").string(), damaged}) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(audio_->playEffect(path, false), 0u) << path;
+        EXPECT_EQ(audio_->playEffect(path, true), 0u) << path;
+        std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find(path), std::string::npos) << log;
+    }
+    EXPECT_EQ(audio_->playEffect("", false), 0u);
+
+    ::testing::internal::CaptureStderr();
+    audio_->playBackgroundMusic((dir_ / "missing.ogg").string(), true);
+    std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+    EXPECT_NE(log.find("missing.ogg"), std::string::npos) << log;
+}
+
+TEST_F(SdlAudioEngineTest, RunsOutOfChannelsGracefully)
+{
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NE(audio_->playEffect(tone_, true), 0u);
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(audio_->playEffect(tone_, true), 0u);
+    EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
+}
+
+TEST_F(SdlAudioEngineTest, MusicPlaysPausesResumesAndStops)
+{
+    audio_->preloadBackgroundMusic(tone_);
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+    audio_->playBackgroundMusic(tone_, true);
+    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+    audio_->pauseBackgroundMusic();
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+    audio_->resumeBackgroundMusic();
+    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+    audio_->rewindBackgroundMusic();
+    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+
+    // Switching tracks while playing replaces the track.
+    audio_->playBackgroundMusic(other_, true);
+    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+    audio_->stopBackgroundMusic(false);
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+    audio_->playBackgroundMusic(other_, true);
+    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+    audio_->stopBackgroundMusic(true);
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+}
+
+TEST_F(SdlAudioEngineTest, VolumesAreClampedAndKept)
+{
+    audio_->setBackgroundMusicVolume(0.5f);
+    audio_->setEffectsVolume(3.0f);
+    EXPECT_FLOAT_EQ(audio_->getBackgroundMusicVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(audio_->getEffectsVolume(), 1.0f);
+    audio_->setEffectsVolume(-0.5f);
+    EXPECT_FLOAT_EQ(audio_->getEffectsVolume(), 0.0f);
+}
+
+TEST_F(SdlAudioEngineTest, OnlyOneEngineOwnsTheMixer)
+{
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(SdlAudioEngine::open(), nullptr);
+    EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
+    audio_.reset();
+    audio_ = SdlAudioEngine::open(2);
+    EXPECT_NE(audio_, nullptr);
+}

@@ -1,0 +1,162 @@
+#include "RenderFixture.h"
+
+#include "engine/render/ColorLayer.h"
+#include "engine/render/DrawNode.h"
+#include "engine/render/GLES2Renderer.h"
+#include "engine/render/Label.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteBatchNode.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+using namespace engine;
+
+// Draws a small scene on the real GLES2 backend in an offscreen window and
+// probes the pixels read back.
+class GLES2PixelTest : public RenderTest {
+protected:
+    static constexpr int kSize = 128;
+
+    void SetUp() override
+    {
+        RenderTest::SetUp();
+        Renderer::setCurrent(nullptr);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            GTEST_SKIP() << "no video: " << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        window_ = SDL_CreateWindow("pixels", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+        if (!context_)
+            GTEST_SKIP() << "no GLES 2 context: " << SDL_GetError();
+        gl_ = GLES2Renderer::create();
+        ASSERT_NE(gl_, nullptr);
+        Renderer::setCurrent(gl_.get());
+        Director* director = Director::getInstance();
+        director->setDesignResolutionSize(kSize, kSize);
+        director->setFrameSize(kSize, kSize);
+        std::filesystem::create_directories(root_ / "fonts");
+        std::filesystem::create_symlink(std::filesystem::path(kTestFontDirectory) / kTestFont,
+                                        root_ / "fonts" / kTestFont);
+        writeAsset("red.png", makePng(root_, 16, 16, {255, 0, 0, 255}));
+    }
+
+    void TearDown() override
+    {
+        // GL objects go while the context still exists.
+        clearCaches();
+        AutoreleasePool::instance().drain();
+        gl_.reset();
+        if (context_)
+            SDL_GL_DeleteContext(context_);
+        if (window_)
+            SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        RenderTest::TearDown();
+    }
+
+    // RGBA of world point (x, y) in a frame read back top row first.
+    static Color4B at(const Image& frame, int x, int y)
+    {
+        const std::uint8_t* p = &frame.pixels[(static_cast<std::size_t>(frame.height - 1 - y) * frame.width + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    static void expectNear(Color4B actual, Color4B expected, const char* what)
+    {
+        EXPECT_NEAR(actual.r, expected.r, 3) << what;
+        EXPECT_NEAR(actual.g, expected.g, 3) << what;
+        EXPECT_NEAR(actual.b, expected.b, 3) << what;
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<GLES2Renderer> gl_;
+};
+
+TEST_F(GLES2PixelTest, SpriteLabelBlendedPolygonAndRenderTextureLandWhereExpected)
+{
+    Node* scene = Node::create();
+    ColorLayer* white = ColorLayer::create(Color4B{255, 255, 255, 255}, 64, 64);
+    white->setPosition({64, 64});
+    scene->addChild(white);
+    DrawNode* polygon = DrawNode::create();
+    std::vector<Point> square = {{80, 80}, {112, 80}, {112, 112}, {80, 112}};
+    polygon->drawPolygon(square, Color4F{0, 0, 1, 0.5f}, 0, Color4F{0, 0, 0, 0});
+    scene->addChild(polygon);
+
+    SpriteBatchNode* batch = SpriteBatchNode::create("red.png");
+    ASSERT_NE(batch, nullptr);
+    Sprite* sprite = Sprite::createWithTexture(batch->getTexture());
+    sprite->setPosition({16, 16});
+    batch->addChild(sprite);
+    scene->addChild(batch);
+
+    Label* label = Label::create("Hi", std::string("fonts/") + kTestFont, 24);
+    ASSERT_NE(label, nullptr);
+    label->setColor({0, 255, 0});
+    label->setPosition({32, 100});
+    scene->addChild(label);
+
+    // The render texture: yellow with a red 8 × 8 square in its bottom-left
+    // corner, drawn before the frame and shown centred on (96, 32).
+    RenderTexture* canvas = RenderTexture::create(32, 32);
+    ASSERT_NE(canvas, nullptr);
+    Sprite* stamp = Sprite::create("red.png");
+    stamp->setScale(0.5f);
+    stamp->setPosition({4, 4});
+    canvas->beginWithClear(Color4F{1, 1, 0, 1});
+    canvas->drawNode(stamp);
+    canvas->end();
+    canvas->setPosition({96, 32});
+    scene->addChild(canvas);
+
+    Director* director = Director::getInstance();
+    gl_->beginFrame(director->worldToClipTransform(), director->getFrameSize());
+    gl_->clear(Color4F{0, 0, 0, 1});
+    scene->visit(*gl_, AffineTransform::identity());
+    gl_->endFrame();
+    auto frame = Screenshot::capture(*gl_);
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->width, kSize);
+
+    expectNear(at(*frame, 16, 16), {255, 0, 0, 255}, "sprite centre");
+    expectNear(at(*frame, 26, 16), {0, 0, 0, 255}, "right of the sprite");
+    expectNear(at(*frame, 70, 70), {255, 255, 255, 255}, "white layer");
+    expectNear(at(*frame, 96, 96), {127, 127, 255, 255}, "half blue over white");
+    expectNear(at(*frame, 84, 20), {255, 0, 0, 255}, "render texture's red corner");
+    expectNear(at(*frame, 84, 44), {255, 255, 0, 255}, "render texture top-left");
+    expectNear(at(*frame, 108, 20), {255, 255, 0, 255}, "render texture bottom-right");
+    expectNear(at(*frame, 116, 20), {0, 0, 0, 255}, "outside the render texture");
+
+    int green = 0, other = 0;
+    Rect box = label->getBoundingBox();
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            Color4B c = at(*frame, x, y);
+            bool inside = box.containsPoint(Point(x + 0.5f, y + 0.5f));
+            if (c.g > 128 && c.r < 64 && c.b < 64)
+                (inside ? green : other)++;
+        }
+    EXPECT_GT(green, 20);
+    EXPECT_EQ(other, 0);
+
+    // The render texture reads back upright on its own, and the frame saves.
+    auto pixels = canvas->readPixels();
+    ASSERT_TRUE(pixels);
+    expectNear(at(*pixels, 2, 2), {255, 0, 0, 255}, "render texture pixels, bottom-left");
+    expectNear(at(*pixels, 2, 29), {255, 255, 0, 255}, "render texture pixels, top-left");
+    std::string path = (root_ / "frame.png").string();
+    ASSERT_TRUE(Screenshot::saveToFile(*gl_, path));
+    auto saved = FileUtils::getInstance()->getDataFromFile(path);
+    ASSERT_TRUE(saved);
+    auto reloaded = Image::decode(std::span<const std::uint8_t>(*saved), path);
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(reloaded->pixels, frame->pixels);
+}

@@ -1,0 +1,170 @@
+#include "RenderFixture.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteBatchNode.h"
+#include "engine/render/Texture2D.h"
+
+using namespace engine;
+
+namespace {
+
+Texture2D* solidTexture(int w, int h, bool premultiplied = false)
+{
+    Image image;
+    image.width = w;
+    image.height = h;
+    image.premultipliedAlpha = premultiplied;
+    image.pixels.assign(static_cast<std::size_t>(w * h * 4), 200);
+    return Texture2D::createWithImage(std::move(image));
+}
+
+} // namespace
+
+TEST_F(RenderTest, SpritesOfOneTextureInABatchNodeDrawInOneCall)
+{
+    Texture2D* texture = solidTexture(26, 37);
+    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(texture);
+    for (int i = 0; i < 500; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setPosition({static_cast<float>(i), 10});
+        batch->addChild(sprite);
+    }
+    const auto& calls = drawFrame(batch);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].vertices.size(), 2000u);
+    EXPECT_EQ(calls[0].indices.size(), 3000u);
+    EXPECT_EQ(calls[0].texture, texture->handleFor(renderer_));
+    // The last sprite's quad: 26 × 37 centred on (499, 10).
+    EXPECT_FLOAT_EQ(calls[0].vertices[1996].position.x, 499 - 13);
+    EXPECT_FLOAT_EQ(calls[0].vertices[1999].position.y, 10 + 18.5f);
+}
+
+TEST_F(RenderTest, ATextureOrBlendChangeStartsANewBatch)
+{
+    Texture2D* a = solidTexture(4, 4);
+    Texture2D* b = solidTexture(4, 4);
+    Node* root = Node::create();
+    // Consecutive sprites of one texture merge even outside a batch node.
+    for (Texture2D* texture : {a, a, b, b, b, a})
+        root->addChild(Sprite::createWithTexture(texture));
+    Sprite* additive = Sprite::createWithTexture(a);
+    additive->setBlendFunc(BlendFunc::additive());
+    root->addChild(additive);
+
+    const auto& calls = drawFrame(root);
+    ASSERT_EQ(calls.size(), 4u);
+    const std::size_t quads[] = {2, 3, 1, 1};
+    const TextureHandle textures[] = {a->handleFor(renderer_), b->handleFor(renderer_), a->handleFor(renderer_),
+                                      a->handleFor(renderer_)};
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].vertices.size(), quads[i] * 4) << i;
+        EXPECT_EQ(calls[i].texture, textures[i]) << i;
+    }
+    EXPECT_EQ(calls[3].blend, BlendFunc::additive());
+}
+
+TEST_F(RenderTest, BlendFollowsTheTexturesAlphaAndPremultipliesTint)
+{
+    struct Case {
+        bool premultiplied;
+        BlendFunc blend;
+        Color4B color; // of the vertices at opacity 128, colour (255, 100, 0)
+    };
+    const Case cases[] = {
+        {false, BlendFunc::alphaNonPremultiplied(), {255, 100, 0, 128}},
+        {true, BlendFunc::alphaPremultiplied(), {128, 50, 0, 128}},
+    };
+    for (const Case& c : cases) {
+        Sprite* sprite = Sprite::createWithTexture(solidTexture(2, 2, c.premultiplied));
+        sprite->setColor({255, 100, 0});
+        sprite->setOpacity(128);
+        const auto& calls = drawFrame(sprite);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].blend, c.blend);
+        EXPECT_EQ(calls[0].vertices[0].color, c.color) << c.premultiplied;
+    }
+}
+
+TEST_F(RenderTest, AlphaAndTransformStacksApplyToSubmittedGeometry)
+{
+    Vertex quad[4] = {{{0, 0}, {200, 100, 50, 200}, 0, 0},
+                      {{1, 0}, {200, 100, 50, 200}, 0, 0},
+                      {{0, 1}, {200, 100, 50, 200}, 0, 0},
+                      {{1, 1}, {200, 100, 50, 200}, 0, 0}};
+    renderer_.beginFrame(AffineTransform::identity(), Size(10, 10));
+    renderer_.pushAlpha(0.5f);
+    renderer_.pushTransform(AffineTransform::translation(5, 0));
+    renderer_.pushTransform(AffineTransform{2, 0, 0, 2, 0, 0});
+    renderer_.drawQuad(quad, 0, BlendFunc::alphaNonPremultiplied());
+    renderer_.drawQuad(quad, 0, BlendFunc::alphaPremultiplied());
+    renderer_.popTransform();
+    renderer_.popTransform();
+    renderer_.popAlpha();
+    renderer_.drawQuad(quad, 0, BlendFunc::alphaPremultiplied());
+    renderer_.endFrame();
+
+    const auto& calls = renderer_.drawCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    // Scaled first, then moved.
+    EXPECT_EQ(calls[0].vertices[3].position, Point(7, 2));
+    EXPECT_EQ(calls[0].vertices[0].color, (Color4B{200, 100, 50, 100}));
+    // Premultiplied colours scale in every channel.
+    EXPECT_EQ(calls[1].vertices[0].color, (Color4B{100, 50, 25, 100}));
+    EXPECT_EQ(calls[1].vertices[4].color, quad[0].color);
+    EXPECT_EQ(calls[1].vertices[4].position, Point(0, 0));
+}
+
+TEST_F(RenderTest, ABatchBeyondSixteenBitIndicesIsSplit)
+{
+    Vertex quad[4] = {};
+    renderer_.beginFrame(AffineTransform::identity(), Size(10, 10));
+    std::size_t quads = Renderer::kMaxBatchVertices / 4 + 10;
+    for (std::size_t i = 0; i < quads; ++i)
+        renderer_.drawQuad(quad, 7, BlendFunc::alphaNonPremultiplied());
+    renderer_.endFrame();
+    const auto& calls = renderer_.drawCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].vertices.size(), Renderer::kMaxBatchVertices);
+    EXPECT_EQ(calls[1].vertices.size(), 40u);
+    EXPECT_EQ(calls[1].indices.front(), 0);
+}
+
+TEST_F(RenderTest, ATriangleIndexPastItsVerticesIsRefused)
+{
+    Vertex triangle[3] = {};
+    const std::uint16_t bad[3] = {0, 1, 3};
+    renderer_.beginFrame(AffineTransform::identity(), Size(10, 10));
+    renderer_.drawTriangles(triangle, 3, bad, 3, 0, BlendFunc::alphaNonPremultiplied());
+    renderer_.endFrame();
+    EXPECT_TRUE(renderer_.drawCalls().empty());
+}
+
+TEST_F(RenderTest, TexturesMadeWithoutARendererKeepPixelsUntilFirstDrawn)
+{
+    Renderer::setCurrent(nullptr);
+    RefPtr<Texture2D> texture = solidTexture(3, 2);
+    EXPECT_EQ(texture->getCpuPixels().size(), 24u);
+    EXPECT_EQ(renderer_.liveTextureCount(), 0u);
+
+    TextureHandle handle = texture->handleFor(renderer_);
+    ASSERT_NE(handle, 0u);
+    ASSERT_NE(renderer_.findTexture(handle), nullptr);
+    EXPECT_EQ(renderer_.findTexture(handle)->pixelsWide, 3);
+    EXPECT_TRUE(texture->getCpuPixels().empty());
+
+    // Another renderer cannot draw it; the one that holds it frees it.
+    NullRenderer other;
+    EXPECT_EQ(texture->handleFor(other), 0u);
+    texture = nullptr;
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(renderer_.findTexture(handle), nullptr);
+}
+
+TEST_F(RenderTest, ContentSizeIsPixelsOverTheContentScaleFactor)
+{
+    Texture2D* texture = solidTexture(64, 32);
+    Director::getInstance()->setContentScaleFactor(2);
+    EXPECT_EQ(texture->getContentSize(), Size(32, 16));
+    EXPECT_EQ(texture->getContentSizeInPixels(), Size(64, 32));
+    EXPECT_EQ(Sprite::createWithTexture(texture)->getContentSize(), Size(32, 16));
+}

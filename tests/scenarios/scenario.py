@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Runs the game binary headless in a fresh data directory and checks what it did.
+
+  scenario.py --binary B --workdir W [--script S] [--arg A ...] --expect-exit N
+              [--stderr REGEX] [--stdout REGEX]
+              [--json FILE:PATH=JSON] [--game-state FILE:PATH=JSON] [--varied-png FILE]
+
+--json checks a value of a dumped JSON file (PATH is dot separated, list
+indices are numbers); --game-state checks a value of the stored game state
+(the base64 JSON under "game_state" in the dump's settings); --varied-png
+checks that a screenshot is not a single flat colour.
+"""
+
+import argparse
+import base64
+import json
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import zlib
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def lookup(value, path):
+    for part in path.split(".") if path else []:
+        if isinstance(value, list):
+            value = value[int(part)]
+        elif isinstance(value, dict) and part in value:
+            value = value[part]
+        else:
+            raise KeyError(part)
+    return value
+
+
+def check_value(document, spec, source):
+    target, expected_text = spec.split("=", 1)
+    path = target.split(":", 1)[1]
+    expected = json.loads(expected_text)
+    try:
+        actual = lookup(document, path)
+    except (KeyError, IndexError, ValueError):
+        fail(f"{source}: no value at {path}")
+    if actual != expected:
+        fail(f"{source}: {path} is {json.dumps(actual)}, expected {json.dumps(expected)}")
+
+
+def png_pixels(path):
+    """Decodes an 8-bit RGB or RGBA PNG into (width, height, channels, rows)."""
+    data = open(path, "rb").read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        fail(f"{path} is not a PNG")
+    pos, idat, width, height, channels = 8, b"", 0, 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            if depth != 8 or colour not in (2, 6):
+                fail(f"{path}: unexpected PNG format (depth {depth}, colour type {colour})")
+            channels = 4 if colour == 6 else 3
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                upper_left = previous[i - channels] if i >= channels else 0
+                p = left + up - upper_left
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - upper_left)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else upper_left)) & 255
+        rows.append(bytes(line))
+        previous = line
+    return width, height, channels, rows
+
+
+def check_varied_png(path):
+    if not os.path.exists(path):
+        fail(f"no screenshot {path}")
+    width, height, channels, rows = png_pixels(path)
+    colours = set()
+    for row in rows[:: max(1, height // 64)]:
+        for x in range(0, width, max(1, width // 64)):
+            colours.add(row[x * channels:x * channels + 3])
+    if len(colours) < 2:
+        fail(f"{path} ({width}x{height}) is one flat colour {colours}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--workdir", required=True)
+    parser.add_argument("--script")
+    parser.add_argument("--arg", action="append", default=[])
+    parser.add_argument("--expect-exit", type=int, required=True)
+    parser.add_argument("--stderr")
+    parser.add_argument("--stdout")
+    parser.add_argument("--json", action="append", default=[])
+    parser.add_argument("--game-state", action="append", default=[])
+    parser.add_argument("--varied-png", action="append", default=[])
+    options = parser.parse_args()
+
+    # Every run starts from a first launch: an empty data directory.
+    shutil.rmtree(options.workdir, ignore_errors=True)
+    os.makedirs(options.workdir)
+    command = [options.binary, "--headless", "--data-dir", os.path.join(options.workdir, "data")]
+    if options.script:
+        command += ["--script", options.script]
+    command += options.arg
+    result = subprocess.run(command, cwd=options.workdir, capture_output=True, text=True, timeout=600)
+    sys.stdout.write(result.stdout)
+    sys.stderr.write(result.stderr)
+    if result.returncode != options.expect_exit:
+        fail(f"exit code {result.returncode}, expected {options.expect_exit}")
+    if options.stderr and not re.search(options.stderr, result.stderr):
+        fail(f"standard error does not match {options.stderr!r}")
+    if options.stdout and not re.search(options.stdout, result.stdout):
+        fail(f"standard output does not match {options.stdout!r}")
+
+    documents = {}
+
+    def document(name):
+        if name not in documents:
+            path = os.path.join(options.workdir, name)
+            if not os.path.exists(path):
+                fail(f"no dump {name}")
+            documents[name] = json.load(open(path))
+        return documents[name]
+
+    for spec in options.json:
+        name = spec.split(":", 1)[0]
+        check_value(document(name), spec, name)
+    for spec in options.game_state:
+        name = spec.split(":", 1)[0]
+        encoded = document(name).get("settings", {}).get("game_state")
+        if encoded is None:
+            fail(f"{name}: no game_state in the settings")
+        state = json.loads(base64.b64decode(encoded, validate=True))
+        check_value(state, spec, name + " game_state")
+    for png in options.varied_png:
+        check_varied_png(os.path.join(options.workdir, png))
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()

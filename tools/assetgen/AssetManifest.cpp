@@ -1,0 +1,109 @@
+#include "AssetManifest.h"
+
+#include <rapidjson/document.h>
+
+#include <cstdio>
+
+namespace {
+
+using rapidjson::Value;
+
+bool readSize(const Value& entry, const char* key, int& width, int& height)
+{
+    auto found = entry.FindMember(key);
+    if (found == entry.MemberEnd() || !found->value.IsArray() || found->value.Size() != 2)
+        return false;
+    const Value& size = found->value;
+    if (!size[0].IsNumber() || !size[1].IsNumber())
+        return false;
+    width = int(size[0].GetDouble());
+    height = int(size[1].GetDouble());
+    return width > 0 && height > 0;
+}
+
+std::string readString(const Value& entry, const char* key)
+{
+    auto found = entry.FindMember(key);
+    return found != entry.MemberEnd() && found->value.IsString() ? found->value.GetString() : std::string();
+}
+
+double readNumber(const Value& entry, const char* key)
+{
+    auto found = entry.FindMember(key);
+    return found != entry.MemberEnd() && found->value.IsNumber() ? found->value.GetDouble() : 0;
+}
+
+// Calls read(entry) for every object of the array under key; false when the
+// array is missing or an entry is rejected.
+template <typename Read>
+bool forEachEntry(const Value& root, const char* key, Read read)
+{
+    auto found = root.FindMember(key);
+    if (found == root.MemberEnd() || !found->value.IsArray()) {
+        std::fprintf(stderr, "assetgen: manifest has no \"%s\" list\n", key);
+        return false;
+    }
+    for (const Value& entry : found->value.GetArray()) {
+        if (!entry.IsObject() || (readString(entry, "name").empty() && readString(entry, "directory").empty())) {
+            std::fprintf(stderr, "assetgen: an entry of \"%s\" has no name\n", key);
+            return false;
+        }
+        if (!read(entry)) {
+            std::fprintf(stderr, "assetgen: bad entry \"%s\" in \"%s\"\n", readString(entry, "name").c_str(), key);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<AssetManifest> AssetManifest::parse(const std::string& json)
+{
+    rapidjson::Document document;
+    document.Parse(json.c_str(), json.size());
+    if (document.HasParseError() || !document.IsObject()) {
+        std::fprintf(stderr, "assetgen: the manifest is not a JSON object (offset %zu)\n", document.GetErrorOffset());
+        return std::nullopt;
+    }
+
+    AssetManifest manifest;
+    const bool ok =
+        forEachEntry(document, "tiers",
+                     [&](const Value& e) {
+                         Tier tier{readString(e, "directory"), float(readNumber(e, "scale"))};
+                         manifest.tiers.push_back(tier);
+                         return !tier.directory.empty() && tier.scale > 0;
+                     }) &&
+        forEachEntry(document, "images",
+                     [&](const Value& e) {
+                         Image image{readString(e, "name"), 0, 0};
+                         manifest.images.push_back(image);
+                         return readSize(e, "size", manifest.images.back().width, manifest.images.back().height);
+                     }) &&
+        forEachEntry(document, "animations",
+                     [&](const Value& e) {
+                         Animation animation{readString(e, "name"), int(readNumber(e, "frames")), 0, 0};
+                         manifest.animations.push_back(animation);
+                         return animation.frames > 0 &&
+                                readSize(e, "frameSize", manifest.animations.back().frameWidth,
+                                         manifest.animations.back().frameHeight);
+                     }) &&
+        forEachEntry(document, "sounds",
+                     [&](const Value& e) {
+                         manifest.sounds.push_back({readString(e, "name"), float(readNumber(e, "seconds"))});
+                         return manifest.sounds.back().seconds > 0;
+                     }) &&
+        forEachEntry(document, "music",
+                     [&](const Value& e) {
+                         manifest.music.push_back({readString(e, "name"), float(readNumber(e, "seconds"))});
+                         return manifest.music.back().seconds > 0;
+                     }) &&
+        forEachEntry(document, "fonts", [&](const Value& e) {
+            manifest.fonts.push_back({readString(e, "name"), readString(e, "source")});
+            return !manifest.fonts.back().source.empty();
+        });
+    if (!ok)
+        return std::nullopt;
+    return manifest;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The list of every asset the game loads by name, read from
+// assets/manifest.json. Sizes are in design points at the largest tier.
+struct AssetManifest {
+    struct Tier {
+        std::string directory;
+        float scale = 1;
+    };
+    struct Image {
+        std::string name;
+        int width = 0;
+        int height = 0;
+    };
+    struct Animation {
+        std::string name;
+        int frames = 0;
+        int frameWidth = 0;
+        int frameHeight = 0;
+    };
+    struct Sound {
+        std::string name;
+        float seconds = 0;
+    };
+    struct Font {
+        std::string name;
+        std::string source;
+    };
+
+    std::vector<Tier> tiers;
+    std::vector<Image> images;
+    std::vector<Animation> animations;
+    std::vector<Sound> sounds;
+    std::vector<Sound> music;
+    std::vector<Font> fonts;
+
+    // Parses the manifest text; on malformed input prints one line naming the
+    // problem and returns nothing.
+    static std::optional<AssetManifest> parse(const std::string& json);
+};

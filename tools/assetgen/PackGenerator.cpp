@@ -1,0 +1,172 @@
+#include "PackGenerator.h"
+
+#include "PlaceholderPainter.h"
+#include "PngEncoder.h"
+#include "SheetWriter.h"
+#include "ToneWriter.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+int scaled(int designPoints, float scale)
+{
+    return std::max(1, int(std::lround(float(designPoints) * scale)));
+}
+
+std::string lastComponent(const std::string& name)
+{
+    return name.substr(name.find_last_of('/') + 1);
+}
+
+} // namespace
+
+PackGenerator::PackGenerator(AssetManifest manifest, std::string outputDirectory, std::string labelFontPath)
+    : manifest_(std::move(manifest)), output_(std::move(outputDirectory)), labelFont_(std::move(labelFontPath))
+{
+}
+
+std::string PackGenerator::frameBaseName(const AssetManifest& manifest, const std::string& animationName)
+{
+    const std::string shortName = lastComponent(animationName);
+    int sharing = 0;
+    for (const AssetManifest::Animation& other : manifest.animations)
+        if (lastComponent(other.name) == shortName)
+            ++sharing;
+    if (sharing <= 1)
+        return shortName;
+    std::string flat = animationName;
+    for (char& c : flat)
+        if (c == '/')
+            c = '_';
+    return flat;
+}
+
+bool PackGenerator::writeImage(const AssetManifest::Image& image, PlaceholderPainter& painter)
+{
+    bool ok = true;
+    for (const AssetManifest::Tier& tier : manifest_.tiers) {
+        SDL_Surface* surface =
+            painter.paintImage(image.name, scaled(image.width, tier.scale), scaled(image.height, tier.scale));
+        const std::string path = output_ + "/" + tier.directory + "/" + image.name;
+        const std::vector<std::uint8_t> png = surface ? PngEncoder::encode(surface) : std::vector<std::uint8_t>();
+        if (png.empty()) {
+            std::fprintf(stderr, "assetgen: cannot draw %s\n", path.c_str());
+            ok = false;
+        } else {
+            ok = SheetWriter::writeFile(path, png.data(), png.size()) && ok;
+        }
+        SDL_FreeSurface(surface);
+    }
+    return ok;
+}
+
+bool PackGenerator::writeAnimation(const AssetManifest::Animation& animation, PlaceholderPainter& painter)
+{
+    const std::string frameBase = frameBaseName(manifest_, animation.name);
+    // Frames on a near-square grid keep the texture well inside the GL limit.
+    const int columns = int(std::ceil(std::sqrt(double(animation.frames))));
+    const int rows = (animation.frames + columns - 1) / columns;
+    bool ok = true;
+    for (const AssetManifest::Tier& tier : manifest_.tiers) {
+        const int frameWidth = scaled(animation.frameWidth, tier.scale);
+        const int frameHeight = scaled(animation.frameHeight, tier.scale);
+        SDL_Surface* sheet =
+            SDL_CreateRGBSurfaceWithFormat(0, columns * frameWidth, rows * frameHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!sheet) {
+            std::fprintf(stderr, "assetgen: out of memory for %s\n", animation.name.c_str());
+            return false;
+        }
+        SDL_FillRect(sheet, nullptr, 0);
+        std::vector<SheetWriter::Frame> frames;
+        for (int i = 0; i < animation.frames; ++i) {
+            char counter[16];
+            std::snprintf(counter, sizeof counter, "_%04d.png", i);
+            SheetWriter::Frame frame{frameBase + counter, (i % columns) * frameWidth, (i / columns) * frameHeight,
+                                     frameWidth, frameHeight};
+            painter.paintFrame(sheet, frame.x, frame.y, frame.width, frame.height, animation.name, i,
+                               animation.frames);
+            frames.push_back(frame);
+        }
+        const std::string stem = output_ + "/" + tier.directory + "/animations/" + animation.name;
+        const std::vector<std::uint8_t> texture = SheetWriter::encodePvrCcz(sheet);
+        const std::string plist =
+            SheetWriter::framesPlist(frames, sheet->w, sheet->h, lastComponent(animation.name) + ".pvr.ccz");
+        SDL_FreeSurface(sheet);
+        if (texture.empty()) {
+            std::fprintf(stderr, "assetgen: cannot compress %s\n", animation.name.c_str());
+            ok = false;
+            continue;
+        }
+        ok = SheetWriter::writeFile(stem + ".pvr.ccz", texture.data(), texture.size()) && ok;
+        ok = SheetWriter::writeFile(stem + ".plist", plist.data(), plist.size()) && ok;
+    }
+    return ok;
+}
+
+bool PackGenerator::writeSound(const AssetManifest::Sound& sound, bool music)
+{
+    const std::vector<std::uint8_t> bytes =
+        ToneWriter::encode(sound.name, sound.seconds, music ? ToneWriter::Kind::Music : ToneWriter::Kind::Effect);
+    if (bytes.empty()) {
+        std::fprintf(stderr, "assetgen: cannot encode %s\n", sound.name.c_str());
+        return false;
+    }
+    return SheetWriter::writeFile(output_ + "/Sounds/" + sound.name + ".ogg", bytes.data(), bytes.size());
+}
+
+bool PackGenerator::copyFonts()
+{
+    bool ok = true;
+    for (const AssetManifest::Font& font : manifest_.fonts) {
+        const std::filesystem::path target = output_ + "/" + font.name;
+        std::error_code error;
+        std::filesystem::create_directories(target.parent_path(), error);
+        std::filesystem::copy_file(font.source, target, std::filesystem::copy_options::overwrite_existing, error);
+        if (error) {
+            std::fprintf(stderr, "assetgen: cannot copy %s to %s: %s\n", font.source.c_str(),
+                         target.string().c_str(), error.message().c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool PackGenerator::run(unsigned threads)
+{
+    // One job per asset; the biggest (sheets) first so the threads finish
+    // together.
+    std::vector<std::function<bool(PlaceholderPainter&)>> jobs;
+    for (const AssetManifest::Animation& animation : manifest_.animations)
+        jobs.push_back([this, &animation](PlaceholderPainter& p) { return writeAnimation(animation, p); });
+    for (const AssetManifest::Image& image : manifest_.images)
+        jobs.push_back([this, &image](PlaceholderPainter& p) { return writeImage(image, p); });
+    for (const AssetManifest::Sound& sound : manifest_.sounds)
+        jobs.push_back([this, &sound](PlaceholderPainter&) { return writeSound(sound, false); });
+    for (const AssetManifest::Sound& track : manifest_.music)
+        jobs.push_back([this, &track](PlaceholderPainter&) { return writeSound(track, true); });
+
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> ok{copyFonts()};
+    auto worker = [&] {
+        PlaceholderPainter painter(labelFont_);
+        for (std::size_t i = next++; i < jobs.size(); i = next++)
+            if (!jobs[i](painter))
+                ok = false;
+    };
+    std::vector<std::thread> pool;
+    for (unsigned i = 1; i < std::max(1u, threads); ++i)
+        pool.emplace_back(worker);
+    worker();
+    for (std::thread& thread : pool)
+        thread.join();
+    return ok;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+// Draws readable placeholder art: a flat colour derived from the asset's name,
+// a darker border and the short name as text. One painter per thread (the
+// font rasteriser is not shared between threads).
+class PlaceholderPainter {
+public:
+    explicit PlaceholderPainter(std::string fontPath);
+    ~PlaceholderPainter();
+    PlaceholderPainter(const PlaceholderPainter&) = delete;
+    PlaceholderPainter& operator=(const PlaceholderPainter&) = delete;
+
+    // A new RGBA surface (byte order R, G, B, A) of the given size in pixels
+    // showing the placeholder for name; null when out of memory.
+    SDL_Surface* paintImage(const std::string& name, int width, int height);
+
+    // Draws frame index of count of an animation into the rectangle of sheet
+    // at (x, y): the placeholder look plus the frame number and a marker that
+    // moves from left to right over the frames.
+    void paintFrame(SDL_Surface* sheet, int x, int y, int width, int height, const std::string& name, int index,
+                    int count);
+
+private:
+    void paintCard(SDL_Surface* target, int x, int y, int width, int height, const std::string& name);
+    // Blits text centred in the box, shrunk to fit it.
+    void drawText(SDL_Surface* target, const std::string& text, int boxX, int boxY, int boxWidth, int boxHeight,
+                  int pointSize, bool darkText);
+    TTF_Font* font(int pointSize);
+
+    std::string fontPath_;
+    std::map<int, TTF_Font*> fonts_;
+};
