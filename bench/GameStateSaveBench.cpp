@@ -109,7 +109,41 @@ GameInfoManager& fullStore()
     return *store;
 }
 
-void BM_Save(benchmark::State& state)
+// The most frequent save in play: one statistic goes up (a coin shot) and
+// the whole document is written.
+void BM_SaveAfterStatistic(benchmark::State& state)
+{
+    GameInfoManager& store = fullStore();
+    std::vector<double> samples;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        store.coinShot();
+        samples.push_back(elapsedMs(start));
+    }
+    report(state, "save (statistic)", samples);
+}
+
+// The end of a game with a new best score: the first level's list changes,
+// near the start of the text.
+void BM_SaveAfterTopScore(benchmark::State& state)
+{
+    GameInfoManager& store = fullStore();
+    const Level& level = *store.getLevels()->objectAt(0);
+    std::int32_t score = 100000;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        ++score;
+        store.addScore(level, score, 1401234567.0 + score);
+        samples.push_back(elapsedMs(start));
+        state.PauseTiming();
+        engine::AutoreleasePool::instance().drain();
+        state.ResumeTiming();
+    }
+    report(state, "save (top score)", samples);
+}
+
+void BM_SaveUnchanged(benchmark::State& state)
 {
     GameInfoManager& store = fullStore();
     std::vector<double> samples;
@@ -118,7 +152,7 @@ void BM_Save(benchmark::State& state)
         store.save();
         samples.push_back(elapsedMs(start));
     }
-    report(state, "save", samples);
+    report(state, "save (unchanged)", samples);
 }
 
 void BM_SerialiseAndEncode(benchmark::State& state)
@@ -139,11 +173,36 @@ void BM_SerialiseAndEncode(benchmark::State& state)
     report(state, "serialise+encode", samples);
 }
 
-void BM_RawCommit(benchmark::State& state)
+// Stored states captured from the store itself: the full document, then
+// after one more coin shot, then after a new best score. A raw commit
+// alternates between two of them, so it writes the same changed pages as the
+// save it is compared with (SQLite skips pages whose bytes are unchanged).
+struct CapturedStates {
+    std::string full;
+    std::string afterStatistic;
+    std::string afterTopScore;
+};
+
+const CapturedStates& capturedStates()
 {
-    const std::string bytes = engine::KeyValueStore::shared()->getString(kGameStateKey);
+    static CapturedStates states = [] {
+        GameInfoManager& store = fullStore();
+        CapturedStates captured;
+        captured.full = engine::KeyValueStore::shared()->getString(kGameStateKey);
+        store.coinShot();
+        captured.afterStatistic = engine::KeyValueStore::shared()->getString(kGameStateKey);
+        store.addScore(*store.getLevels()->objectAt(0), 99999, 1401234567.0);
+        captured.afterTopScore = engine::KeyValueStore::shared()->getString(kGameStateKey);
+        return captured;
+    }();
+    return states;
+}
+
+void rawCommits(benchmark::State& state, const std::string& name, const std::string& first,
+                const std::string& second)
+{
     sqlite3* db = nullptr;
-    std::string path = (workDirectory() / "raw.db").string();
+    std::string path = (workDirectory() / (name + ".db")).string();
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK ||
         sqlite3_exec(db,
                      "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;"
@@ -161,6 +220,7 @@ void BM_RawCommit(benchmark::State& state)
     std::vector<double> samples;
     int commits = 0;
     for (auto _ : state) {
+        const std::string& bytes = commits % 2 == 0 ? first : second;
         Clock::time_point start = Clock::now();
         sqlite3_bind_text(upsert, 1, kGameStateKey, -1, SQLITE_STATIC);
         sqlite3_bind_text(upsert, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
@@ -168,7 +228,6 @@ void BM_RawCommit(benchmark::State& state)
             state.SkipWithError("raw commit failed");
         sqlite3_reset(upsert);
         samples.push_back(elapsedMs(start));
-        // Each commit of these bytes writes a handful of pages.
         if (++commits % (kRawCheckpointPages / 8) == 0) {
             state.PauseTiming();
             sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -177,11 +236,30 @@ void BM_RawCommit(benchmark::State& state)
     }
     sqlite3_finalize(upsert);
     sqlite3_close(db);
-    report(state, "raw commit", samples);
+    report(state, name, samples);
 }
 
-BENCHMARK(BM_Save)->Iterations(20000);
-BENCHMARK(BM_RawCommit)->Iterations(20000);
+void BM_RawCommitStatistic(benchmark::State& state)
+{
+    rawCommits(state, "raw (statistic)", capturedStates().full, capturedStates().afterStatistic);
+}
+
+void BM_RawCommitTopScore(benchmark::State& state)
+{
+    rawCommits(state, "raw (top score)", capturedStates().afterStatistic, capturedStates().afterTopScore);
+}
+
+void BM_RawCommitUnchanged(benchmark::State& state)
+{
+    rawCommits(state, "raw (unchanged)", capturedStates().full, capturedStates().full);
+}
+
+BENCHMARK(BM_SaveAfterStatistic)->Iterations(20000);
+BENCHMARK(BM_SaveAfterTopScore)->Iterations(20000);
+BENCHMARK(BM_SaveUnchanged)->Iterations(20000);
+BENCHMARK(BM_RawCommitStatistic)->Iterations(20000);
+BENCHMARK(BM_RawCommitTopScore)->Iterations(20000);
+BENCHMARK(BM_RawCommitUnchanged)->Iterations(20000);
 BENCHMARK(BM_SerialiseAndEncode)->Iterations(20000);
 
 } // namespace
@@ -191,7 +269,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    fullStore();
+    capturedStates();
     std::printf("stored state: %zu bytes of base64\n", engine::KeyValueStore::shared()->getString(kGameStateKey).size());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -199,12 +277,16 @@ int main(int argc, char** argv)
     for (const auto& [name, summary] : summaries)
         std::printf("%-18s median %.4f ms  p99 %.4f ms  max %.4f ms\n", name.c_str(), summary.medianMs, summary.p99Ms,
                     summary.maxMs);
-    if (summaries.count("save") && summaries.count("raw commit") && summaries["raw commit"].medianMs > 0) {
-        const Summary& save = summaries["save"];
-        double ratio = save.medianMs / summaries["raw commit"].medianMs;
-        std::printf("median save / raw commit: %.2f (goal <= 3)\n", ratio);
-        std::printf("goals: median %s, p99 %s (<= 0.25 ms), max %s (<= 1 ms)\n", ratio <= 3 ? "met" : "MISSED",
-                    save.p99Ms <= 0.25 ? "met" : "MISSED", save.maxMs <= 1 ? "met" : "MISSED");
+    for (const char* kind : {"statistic", "top score", "unchanged"}) {
+        std::string saveName = std::string("save (") + kind + ")";
+        std::string rawName = std::string("raw (") + kind + ")";
+        if (!summaries.count(saveName) || !summaries.count(rawName) || summaries[rawName].medianMs <= 0)
+            continue;
+        const Summary& save = summaries[saveName];
+        double ratio = save.medianMs / summaries[rawName].medianMs;
+        std::printf("%s: median / raw commit %.2f (goal <= 3: %s), p99 %s (<= 0.25 ms), max %s (<= 1 ms)\n",
+                    saveName.c_str(), ratio, ratio <= 3 ? "met" : "MISSED", save.p99Ms <= 0.25 ? "met" : "MISSED",
+                    save.maxMs <= 1 ? "met" : "MISSED");
     }
     GameInfoManager::resetSharedManagerForTesting();
     engine::KeyValueStore::install(nullptr);

@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -60,7 +59,8 @@ void BM_SchedulerAndActions(benchmark::State& state)
 BENCHMARK(BM_SchedulerAndActions);
 
 // The same cycle by hand: which step is running, its progress, and the
-// value each step writes, with the start values taken when a step begins.
+// value each step writes (opacity rounded as FadeTo does), with the start
+// values taken when a step begins.
 struct Animated {
     float elapsed = 0;      // seconds into the current step
     int step = 0;           // 0..5
@@ -81,10 +81,10 @@ void applyStep(Animated& a, float t)
     switch (a.step) {
     case 0: a.x = a.startX + 10 * t; break;
     case 1: a.scale = a.startScale + (2 - a.startScale) * t; break;
-    case 2: a.opacity = static_cast<std::uint8_t>(std::lround(a.startOpacity + (100 - a.startOpacity) * t)); break;
+    case 2: a.opacity = static_cast<std::uint8_t>(a.startOpacity + (100 - a.startOpacity) * t + 0.5f); break;
     case 3: a.x = a.startX - 10 * t; break;
     case 4: a.scale = a.startScale + (1 - a.startScale) * t; break;
-    default: a.opacity = static_cast<std::uint8_t>(std::lround(a.startOpacity + (255 - a.startOpacity) * t)); break;
+    default: a.opacity = static_cast<std::uint8_t>(a.startOpacity + (255 - a.startOpacity) * t + 0.5f); break;
     }
 }
 

@@ -8,10 +8,41 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+#endif
+
 namespace {
 
 // Leaves room for the desktop's panels and the window frame.
 constexpr float kScreenFill = 0.9f;
+
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps allocations it never frees and is unloaded when the
+// context goes; a leak report would then name no library and could not be
+// told apart from ours. Holding the driver's libraries until exit keeps
+// their names in the report, where the suppression list matches them.
+void keepGraphicsDriverLoaded()
+{
+    std::vector<std::string> driverLibraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* found) {
+            const char* path = info->dlpi_name;
+            if (path && (std::strstr(path, "/dri/") || std::strstr(path, "libEGL_mesa") ||
+                         std::strstr(path, "libLLVM") || std::strstr(path, "libgallium")))
+                static_cast<std::vector<std::string>*>(found)->push_back(path);
+            return 0;
+        },
+        &driverLibraries);
+    // Outside the iteration, which holds the loader's lock.
+    for (const std::string& path : driverLibraries)
+        dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+}
+#endif
 
 } // namespace
 
@@ -50,6 +81,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::create(int width, int height, bool
         SDL_DestroyWindow(window);
         return nullptr;
     }
+#ifdef __SANITIZE_ADDRESS__
+    keepGraphicsDriverLoaded();
+#endif
     // Headless runs step as fast as they can; a window follows the display.
     SDL_GL_SetSwapInterval(headless ? 0 : 1);
     return std::unique_ptr<DesktopWindow>(new DesktopWindow(window, context, headless));

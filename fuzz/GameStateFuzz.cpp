@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string saved = engine::KeyValueStore::shared()->getString(kGameStateKey);
     std::optional<std::string> json = Base64::decode(saved);
     check(json.has_value(), "the saved state is not base64");
+    check(Base64::encode(*json) == saved, "the saved encoding differs from a fresh encoding of its text");
     GameStateDocument document;
     check(GameStateReader::parse(*json, document), "the saved state is not JSON");
     check(document.IsObject(), "the saved state's root is not an object");

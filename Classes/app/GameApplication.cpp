@@ -5,6 +5,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/render/PvrDecoder.h"
 #include "engine/scene/Director.h"
+#include "level/LevelScene.h"
 #include "model/GameInfoManager.h"
 #include "platform/AudioPlayer.h"
 
@@ -37,6 +38,12 @@ std::unique_ptr<GameApplication>& instanceSlot()
 {
     static std::unique_ptr<GameApplication> instance;
     return instance;
+}
+
+// The running scene when it is a level scene; a cross-fade in progress is not.
+LevelScene* runningLevelScene()
+{
+    return dynamic_cast<LevelScene*>(engine::Director::getInstance()->getRunningScene());
 }
 
 } // namespace
@@ -73,6 +80,11 @@ GameApplication* GameApplication::createInstance()
     return instanceSlot().get();
 }
 
+void GameApplication::destroyInstanceForTesting()
+{
+    instanceSlot().reset();
+}
+
 bool GameApplication::applicationDidFinishLaunching()
 {
     srand48(currentTime());
@@ -98,6 +110,8 @@ void GameApplication::applicationDidEnterBackground()
     engine::Director::getInstance()->stopAnimation();
     AudioPlayer::sharedPlayer()->pauseBackgroundMusic();
     AudioPlayer::sharedPlayer()->stopAllLoopingEffects();
+    if (LevelScene* level = runningLevelScene())
+        level->showPauseMenu();
 
     // A clock set backwards must not take play time away.
     const std::int64_t elapsed = std::int64_t(currentTime()) - startTime_;
@@ -107,7 +121,9 @@ void GameApplication::applicationDidEnterBackground()
 void GameApplication::applicationWillEnterForeground()
 {
     engine::Director::getInstance()->startAnimation();
-    AudioPlayer::sharedPlayer()->resumeBackgroundMusic();
+    LevelScene* level = runningLevelScene();
+    if (!level || level->autoResumeMusic())
+        AudioPlayer::sharedPlayer()->resumeBackgroundMusic();
     startTime_ = currentTime();
 }
 

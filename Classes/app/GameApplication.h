@@ -23,6 +23,8 @@ public:
     // The one instance, created on the first surface creation; null before.
     static GameApplication* getInstance();
     static GameApplication* createInstance();
+    // Forgets the instance, so the next surface creation launches afresh (tests).
+    static void destroyInstanceForTesting();
 
     bool applicationDidFinishLaunching();
     void applicationDidEnterBackground();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -23,31 +24,45 @@ constexpr std::array<int, 256> makeDecodeTable()
 
 constexpr std::array<int, 256> kDecodeTable = makeDecodeTable();
 
+// The two characters of every 12-bit half of a 3-byte group, so encoding
+// takes two look-ups per group instead of four.
+constexpr std::array<char, 2 * 4096> makePairTable()
+{
+    std::array<char, 2 * 4096> table{};
+    for (int i = 0; i < 4096; ++i) {
+        table[2 * i] = kAlphabet[i >> 6];
+        table[2 * i + 1] = kAlphabet[i & 63];
+    }
+    return table;
+}
+
+constexpr std::array<char, 2 * 4096> kPairTable = makePairTable();
+
 } // namespace
 
 void Base64::encode(std::string_view bytes, std::string& out)
 {
-    out.reserve(out.size() + (bytes.size() + 2) / 3 * 4);
+    const std::size_t start = out.size();
+    out.resize(start + (bytes.size() + 2) / 3 * 4);
+    char* write = out.data() + start;
+    const auto* read = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
-        std::uint32_t group = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16 |
-                              static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8 |
-                              static_cast<unsigned char>(bytes[i + 2]);
-        out.push_back(kAlphabet[group >> 18 & 63]);
-        out.push_back(kAlphabet[group >> 12 & 63]);
-        out.push_back(kAlphabet[group >> 6 & 63]);
-        out.push_back(kAlphabet[group & 63]);
+        std::uint32_t group = std::uint32_t(read[i]) << 16 | std::uint32_t(read[i + 1]) << 8 | read[i + 2];
+        std::memcpy(write, &kPairTable[2 * (group >> 12)], 2);
+        std::memcpy(write + 2, &kPairTable[2 * (group & 0xfff)], 2);
+        write += 4;
     }
     std::size_t rest = bytes.size() - i;
     if (rest == 0)
         return;
-    std::uint32_t group = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
+    std::uint32_t group = std::uint32_t(read[i]) << 16;
     if (rest == 2)
-        group |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
-    out.push_back(kAlphabet[group >> 18 & 63]);
-    out.push_back(kAlphabet[group >> 12 & 63]);
-    out.push_back(rest == 2 ? kAlphabet[group >> 6 & 63] : '=');
-    out.push_back('=');
+        group |= std::uint32_t(read[i + 1]) << 8;
+    *write++ = kAlphabet[group >> 18 & 63];
+    *write++ = kAlphabet[group >> 12 & 63];
+    *write++ = rest == 2 ? kAlphabet[group >> 6 & 63] : '=';
+    *write = '=';
 }
 
 std::string Base64::encode(std::string_view bytes)

@@ -19,9 +19,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -109,6 +111,18 @@ double storedPercent(const GameStateValue* progress, const std::string& key)
 {
     const GameStateValue* value = progress ? findMember(*progress, key) : nullptr;
     return value && value->IsNumber() ? value->GetDouble() : 0;
+}
+
+std::size_t commonPrefixLength(std::string_view a, std::string_view b)
+{
+    std::size_t limit = std::min(a.size(), b.size());
+    constexpr std::size_t kBlock = 64;
+    std::size_t length = 0;
+    while (length + kBlock <= limit && std::memcmp(a.data() + length, b.data() + length, kBlock) == 0)
+        length += kBlock;
+    while (length < limit && a[length] == b[length])
+        ++length;
+    return length;
 }
 
 std::int32_t clampToInt32(long value)
@@ -623,9 +637,14 @@ std::vector<GameStat> GameInfoManager::getGameStats()
 
 void GameInfoManager::save()
 {
+    std::swap(jsonBuffer_, previousJson_);
     jsonBuffer_.clear();
     GameStateWriter::write(document_, jsonBuffer_);
-    encodedBuffer_.clear();
-    Base64::encode(jsonBuffer_, encodedBuffer_);
+    // encodedBuffer_ holds the encoding of the previous text. Most saves
+    // change a statistic or a score and leave the start of the text as it
+    // was; the encoding of that start, in whole 3-byte groups, is kept.
+    std::size_t unchanged = commonPrefixLength(jsonBuffer_, previousJson_) / 3 * 3;
+    encodedBuffer_.resize(unchanged / 3 * 4);
+    Base64::encode(std::string_view(jsonBuffer_).substr(unchanged), encodedBuffer_);
     engine::KeyValueStore::shared()->setString(kGameStateKey, encodedBuffer_);
 }

@@ -175,7 +175,10 @@ private:
     std::vector<GameInfoManagerListener*> listeners_;
     std::function<double()> clock_;
 
-    // Reused by every save so a save allocates nothing once they have grown.
+    // Reused by every save so a save allocates nothing once they have grown:
+    // the text of this save and of the previous one, and the encoding of the
+    // latest.
     std::string jsonBuffer_;
+    std::string previousJson_;
     std::string encodedBuffer_;
 };

@@ -1,47 +1,121 @@
 #include "model/GameStateWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 constexpr int kIndentSpaces = 4;
+// A line break and the indent of the next line are written with one copy
+// from here; deeper levels add the rest space by space.
+constexpr char kNewlineAndSpaces[] = "\n                                                                ";
+constexpr std::size_t kMaxCopiedIndent = sizeof kNewlineAndSpaces - 2;
 
-void writeIndent(unsigned level, std::string& out)
+// Appends to a string through a cursor, growing it in large steps, so that
+// writing a character costs a store rather than a call: a save writes the
+// whole document on the main thread.
+class Output {
+public:
+    explicit Output(std::string& out) : out_(out), length_(out.size()) {}
+    ~Output() { out_.resize(length_); }
+
+    void put(char c)
+    {
+        reserve(1);
+        out_[length_++] = c;
+    }
+
+    void put(const char* text, std::size_t count)
+    {
+        reserve(count);
+        std::memcpy(out_.data() + length_, text, count);
+        length_ += count;
+    }
+
+    template <std::size_t N>
+    void put(const char (&literal)[N])
+    {
+        put(literal, N - 1);
+    }
+
+    void spaces(std::size_t count)
+    {
+        reserve(count);
+        std::memset(out_.data() + length_, ' ', count);
+        length_ += count;
+    }
+
+    // Room for at least count more characters at cursor().
+    char* cursor(std::size_t count)
+    {
+        reserve(count);
+        return out_.data() + length_;
+    }
+    void advance(char* end) { length_ = static_cast<std::size_t>(end - out_.data()); }
+
+private:
+    void reserve(std::size_t count)
+    {
+        if (length_ + count > out_.size())
+            grow(count);
+    }
+
+    // Kept out of line so that the common path above stays small enough to
+    // be inlined everywhere.
+    [[gnu::noinline]] void grow(std::size_t count)
+    {
+        out_.resize(std::max(out_.size() * 2, length_ + count + 4096));
+    }
+
+    std::string& out_;
+    std::size_t length_;
+};
+
+// A line break, then the indent of a line at the nesting level.
+void writeNewline(unsigned level, Output& out)
 {
-    out.append(static_cast<std::size_t>(level) * kIndentSpaces, ' ');
+    std::size_t indent = static_cast<std::size_t>(level) * kIndentSpaces;
+    std::size_t copied = std::min(indent, kMaxCopiedIndent);
+    out.put(kNewlineAndSpaces, 1 + copied);
+    if (indent > copied)
+        out.spaces(indent - copied);
 }
 
-void writeString(const char* text, rapidjson::SizeType length, std::string& out)
+void writeString(const char* text, rapidjson::SizeType length, Output& out)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    out.push_back('"');
+    out.put('"');
+    // Runs of characters that need no escape are copied in one go.
+    rapidjson::SizeType runStart = 0;
     for (rapidjson::SizeType i = 0; i < length; ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.put(text + runStart, i - runStart);
+        runStart = i + 1;
         switch (c) {
-        case '"': out.append("\\\""); break;
-        case '\\': out.append("\\\\"); break;
-        case '\b': out.append("\\b"); break;
-        case '\f': out.append("\\f"); break;
-        case '\n': out.append("\\n"); break;
-        case '\r': out.append("\\r"); break;
-        case '\t': out.append("\\t"); break;
-        default:
-            if (c < 0x20) {
-                out.append("\\u00");
-                out.push_back(kHex[c >> 4]);
-                out.push_back(kHex[c & 15]);
-            } else {
-                out.push_back(static_cast<char>(c));
-            }
+        case '"': out.put("\\\""); break;
+        case '\\': out.put("\\\\"); break;
+        case '\b': out.put("\\b"); break;
+        case '\f': out.put("\\f"); break;
+        case '\n': out.put("\\n"); break;
+        case '\r': out.put("\\r"); break;
+        case '\t': out.put("\\t"); break;
+        default: {
+            const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+            out.put(escape, sizeof escape);
+        }
         }
     }
-    out.push_back('"');
+    out.put(text + runStart, length - runStart);
+    out.put('"');
 }
 
 // "%g" in the C locale whatever the process locale: to_chars with the
 // general format and precision 6 is defined as exactly that printf form.
-void writeDouble(double value, std::string& out)
+void writeDouble(double value, Output& out)
 {
     // Text such as "nan" is not JSON and would make the whole state
     // unreadable next time; the store never holds such values, but a stray
@@ -52,25 +126,25 @@ void writeDouble(double value, std::string& out)
     // next time; the sign of a zero carries nothing here.
     if (value == 0)
         value = 0;
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    out.append(buffer, result.ptr);
+    constexpr std::size_t kMaxLength = 32;
+    char* start = out.cursor(kMaxLength);
+    out.advance(std::to_chars(start, start + kMaxLength, value, std::chars_format::general, 6).ptr);
 }
 
 template <class Integer>
-void writeInteger(Integer value, std::string& out)
+void writeInteger(Integer value, Output& out)
 {
-    char buffer[24];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    constexpr std::size_t kMaxLength = 24;
+    char* start = out.cursor(kMaxLength);
+    out.advance(std::to_chars(start, start + kMaxLength, value).ptr);
 }
 
-void writeValue(const GameStateValue& value, unsigned level, std::string& out)
+void writeValue(const GameStateValue& value, unsigned level, Output& out)
 {
     switch (value.GetType()) {
-    case rapidjson::kNullType: out.append("null"); break;
-    case rapidjson::kFalseType: out.append("false"); break;
-    case rapidjson::kTrueType: out.append("true"); break;
+    case rapidjson::kNullType: out.put("null"); break;
+    case rapidjson::kFalseType: out.put("false"); break;
+    case rapidjson::kTrueType: out.put("true"); break;
     case rapidjson::kStringType: writeString(value.GetString(), value.GetStringLength(), out); break;
     case rapidjson::kNumberType:
         if (value.IsDouble())
@@ -82,37 +156,35 @@ void writeValue(const GameStateValue& value, unsigned level, std::string& out)
         break;
     case rapidjson::kObjectType:
         if (value.MemberCount() == 0) {
-            out.append("{}");
+            out.put("{}");
             break;
         }
-        out.append("{\n");
+        out.put('{');
         for (auto member = value.MemberBegin(); member != value.MemberEnd(); ++member) {
             if (member != value.MemberBegin())
-                out.append(",\n");
-            writeIndent(level + 1, out);
+                out.put(',');
+            writeNewline(level + 1, out);
             writeString(member->name.GetString(), member->name.GetStringLength(), out);
-            out.append(": ");
+            out.put(": ");
             writeValue(member->value, level + 1, out);
         }
-        out.push_back('\n');
-        writeIndent(level, out);
-        out.push_back('}');
+        writeNewline(level, out);
+        out.put('}');
         break;
     case rapidjson::kArrayType:
         if (value.Empty()) {
-            out.append("[]");
+            out.put("[]");
             break;
         }
-        out.append("[\n");
+        out.put('[');
         for (auto element = value.Begin(); element != value.End(); ++element) {
             if (element != value.Begin())
-                out.append(",\n");
-            writeIndent(level + 1, out);
+                out.put(',');
+            writeNewline(level + 1, out);
             writeValue(*element, level + 1, out);
         }
-        out.push_back('\n');
-        writeIndent(level, out);
-        out.push_back(']');
+        writeNewline(level, out);
+        out.put(']');
         break;
     }
 }
@@ -121,5 +193,6 @@ void writeValue(const GameStateValue& value, unsigned level, std::string& out)
 
 void GameStateWriter::write(const GameStateValue& value, std::string& out)
 {
-    writeValue(value, 0, out);
+    Output output(out);
+    writeValue(value, 0, output);
 }

@@ -73,6 +73,31 @@ public:
     // Two triangles; corners in the order bottom-left, bottom-right,
     // top-left, top-right.
     void drawQuad(const Vertex* corners, TextureHandle texture, const BlendFunc& blend);
+    // Room for one quad (same corner order) in the current batch, for
+    // callers that write the vertices in place: the fast path of sprites.
+    // Null while a transform or alpha is pushed; use drawQuad then.
+    Vertex* reserveQuad(TextureHandle texture, const BlendFunc& blend)
+    {
+        if (!transformIsIdentity_ || alpha_ < 1)
+            return nullptr;
+        if (vertexCount_ == 0 || texture != batchTexture_ || !(blend == batchBlend_) ||
+            vertexCount_ + 4 > kMaxBatchVertices)
+            startBatch(4, 6, texture, blend);
+        // Two triangles: (0, 1, 2) and (2, 1, 3), written out; this runs
+        // once per sprite per frame.
+        const std::uint16_t a = static_cast<std::uint16_t>(vertexCount_), b = a + 1, c = a + 2, d = a + 3;
+        std::uint16_t* index = indices_.data() + indexCount_;
+        index[0] = a;
+        index[1] = b;
+        index[2] = c;
+        index[3] = c;
+        index[4] = b;
+        index[5] = d;
+        indexCount_ += 6;
+        Vertex* out = vertices_.data() + vertexCount_;
+        vertexCount_ += 4;
+        return out;
+    }
     // Hands the pending batch to the backend.
     void flush();
 

@@ -17,6 +17,8 @@ void ActionInterval::startWithTarget(Node* target)
     Action::startWithTarget(target);
     elapsed_ = 0;
     stepped_ = false;
+    const float duration = getDuration();
+    inverseDuration_ = duration > 0 ? 1 / duration : 0;
 }
 
 void ActionInterval::step(float dt)
@@ -27,7 +29,7 @@ void ActionInterval::step(float dt)
     if (duration <= 0 || elapsed_ + kTimeTolerance >= duration)
         update(1);
     else
-        update(static_cast<float>(std::max(elapsed_ / duration, 0.0)));
+        update(static_cast<float>(std::max(elapsed_ * inverseDuration_, 0.0)));
 }
 
 bool ActionInterval::isDone() const

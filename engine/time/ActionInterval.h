@@ -11,7 +11,9 @@ namespace engine {
 // update(1) on its first step and is then done.
 //
 // Subclasses implement update(t) and, when they read the target's start
-// state, startWithTarget() (calling the base first).
+// state, startWithTarget() (calling the base first). Sequences, spawns,
+// repeats and eases drive their members through update(t) alone, so a
+// subclass must not depend on step() being called.
 class ActionInterval : public FiniteTimeAction {
 public:
     // Seconds since the action was started.
@@ -20,7 +22,7 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     // True once a step has reached the duration.
-    bool isDone() const override;
+    bool isDone() const final;
 
 protected:
     explicit ActionInterval(float durationSeconds) : FiniteTimeAction(durationSeconds) {}
@@ -28,6 +30,8 @@ protected:
 private:
     // Double, so that thousands of float frame steps add up without drift.
     double elapsed_ = 0;
+    // 1 / duration, taken at start: the per-frame progress is a multiply.
+    float inverseDuration_ = 0;
     bool stepped_ = false;
 };
 

@@ -2,8 +2,6 @@
 
 #include "engine/scene/Node.h"
 
-#include <cmath>
-
 namespace engine {
 
 FadeTo* FadeTo::create(float durationSeconds, std::uint8_t opacity)
@@ -21,7 +19,8 @@ void FadeTo::startWithTarget(Node* target)
 
 void FadeTo::update(float t)
 {
-    target_->setOpacity(static_cast<std::uint8_t>(std::lround(start_ + (end_ - start_) * t)));
+    // Both ends lie in 0..255, so adding one half and truncating rounds.
+    target_->setOpacity(static_cast<std::uint8_t>(start_ + (end_ - start_) * t + 0.5f));
 }
 
 } // namespace engine

@@ -2,7 +2,16 @@
 
 #include "engine/time/ActionInterval.h"
 
+#include <algorithm>
+
 namespace engine {
+
+namespace {
+
+// Float frame times: an end reached within this many seconds is reached.
+constexpr double kTimeTolerance = 1e-6;
+
+} // namespace
 
 RepeatForever* RepeatForever::create(ActionInterval* action)
 {
@@ -21,6 +30,9 @@ void RepeatForever::startWithTarget(Node* target)
 {
     Action::startWithTarget(target);
     inner_->startWithTarget(target);
+    elapsed_ = 0;
+    const float duration = inner_->getDuration();
+    inverseDuration_ = duration > 0 ? 1.0 / duration : 0.0;
 }
 
 void RepeatForever::stop()
@@ -31,17 +43,25 @@ void RepeatForever::stop()
 
 void RepeatForever::step(float dt)
 {
-    inner_->step(dt);
-    // A call-back of the inner action may stop this action (no target then).
-    while (target_ && inner_->isDone()) {
-        const float left = inner_->getElapsed() - inner_->getDuration();
+    const float duration = inner_->getDuration();
+    elapsed_ += dt;
+    // Every run that ends within this step completes and the next starts
+    // from the target's state at that moment. A call-back of the inner
+    // action may stop this action; it then has no target any more.
+    while (elapsed_ + kTimeTolerance >= duration) {
+        inner_->update(1);
+        if (!target_)
+            return;
         inner_->stop();
         inner_->startWithTarget(target_);
         // A zero-length inner action runs once per step, not endlessly.
-        if (inner_->getDuration() <= 0 || left <= 0)
+        if (duration <= 0) {
+            elapsed_ = 0;
             return;
-        inner_->step(left);
+        }
+        elapsed_ = std::max(elapsed_ - duration, 0.0);
     }
+    inner_->update(static_cast<float>(elapsed_ * inverseDuration_));
 }
 
 void RepeatForever::update(float t)

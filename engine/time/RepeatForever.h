@@ -2,14 +2,14 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/time/Action.h"
+#include "engine/time/ActionInterval.h"
 
 namespace engine {
 
-class ActionInterval;
-
 // Runs an action again and again until it is stopped; never done. Time left
 // over when the inner action ends carries into the next run, so the cycle
-// keeps its period over frames of any length.
+// keeps its period over frames of any length. The inner action is driven
+// through update(t) like the members of a sequence.
 class RepeatForever : public Action {
 public:
     // Null when there is no inner action.
@@ -28,6 +28,9 @@ private:
     explicit RepeatForever(ActionInterval* action);
 
     RefPtr<ActionInterval> inner_;
+    // Seconds into the current run, and 1 / the run's duration.
+    double elapsed_ = 0;
+    double inverseDuration_ = 0;
 };
 
 } // namespace engine

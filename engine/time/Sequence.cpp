@@ -60,14 +60,15 @@ void Sequence::update(float t)
             const Step& step = steps_[index_];
             current_ = step.action;
             currentEnd_ = step.end;
-            currentDuration_ = current_->getDuration();
-            currentStart_ = currentEnd_ - currentDuration_;
+            const float duration = current_->getDuration();
+            currentStart_ = currentEnd_ - duration;
+            currentInverseDuration_ = duration > 0 ? 1 / duration : 0;
             current_->startWithTarget(target_);
         }
         // Only a step with a duration can be part-way: an instant one is
         // reached exactly when the step before it has ended.
         if (t < 1 && now + kTimeTolerance < currentEnd_) {
-            current_->update(std::max((now - currentStart_) / currentDuration_, 0.0f));
+            current_->update(std::max((now - currentStart_) * currentInverseDuration_, 0.0f));
             return;
         }
         FiniteTimeAction* finished = std::exchange(current_, nullptr);

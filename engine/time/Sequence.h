@@ -39,15 +39,16 @@ private:
 
     Sequence(std::vector<Step> steps, float durationSeconds);
 
-    std::vector<Step> steps_;
-    // The step that runs now or starts next.
-    std::size_t index_ = 0;
-    // That step's action once started, with its timing copied here so that
-    // a frame inside a step reads nothing but this object and the action.
+    // The running step's action once started, with its timing copied here
+    // so that a frame inside a step reads nothing but this object and the
+    // action (declared first, near the fields every update reads).
     FiniteTimeAction* current_ = nullptr;
     float currentStart_ = 0;
     float currentEnd_ = 0;
-    float currentDuration_ = 0;
+    float currentInverseDuration_ = 0;
+    // The step that runs now or starts next.
+    std::size_t index_ = 0;
+    std::vector<Step> steps_;
 };
 
 } // namespace engine

@@ -115,6 +115,9 @@ struct Totals {
     int undecodable = 0;
     int ahead = 0;
     int startFailures = 0;
+    // Kills that landed after a save was committed but before it was
+    // acknowledged: the state holds the save after the last acknowledged.
+    int unacknowledgedKept = 0;
 };
 
 } // namespace
@@ -207,6 +210,8 @@ int main(int argc, char** argv)
             ++totals.losses;
             std::fprintf(stderr, "round %d: save %lld acknowledged, %lld stored\n", round,
                          static_cast<long long>(lastAck), static_cast<long long>(*stored));
+        } else if (*stored == lastAck + 1) {
+            ++totals.unacknowledgedKept;
         } else if (*stored > lastAck + 1) {
             ++totals.ahead;
             std::fprintf(stderr, "round %d: save %lld acknowledged, %lld stored\n", round,
@@ -218,9 +223,10 @@ int main(int argc, char** argv)
         engine::KeyValueStore::install(nullptr);
     }
 
-    std::printf("kills %d, saves %lld, losses %d, undecodable %d, ahead %d, start failures %d\n", totals.kills,
-                static_cast<long long>(totals.saves), totals.losses, totals.undecodable, totals.ahead,
-                totals.startFailures);
+    std::printf("kills %d, saves %lld, losses %d, undecodable %d, ahead %d, start failures %d "
+                "(kept a save not yet acknowledged: %d)\n",
+                totals.kills, static_cast<long long>(totals.saves), totals.losses, totals.undecodable, totals.ahead,
+                totals.startFailures, totals.unacknowledgedKept);
     std::filesystem::remove_all(directory);
     bool clean = totals.losses == 0 && totals.undecodable == 0 && totals.ahead == 0 && totals.startFailures == 0 &&
                  totals.kills == kills;

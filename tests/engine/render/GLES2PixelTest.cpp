@@ -25,15 +25,7 @@ protected:
     {
         RenderTest::SetUp();
         Renderer::setCurrent(nullptr);
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            GTEST_SKIP() << "no video: " << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        window_ = SDL_CreateWindow("pixels", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
-        if (!context_)
+        if (!glContext())
             GTEST_SKIP() << "no GLES 2 context: " << SDL_GetError();
         gl_ = GLES2Renderer::create();
         ASSERT_NE(gl_, nullptr);
@@ -53,12 +45,25 @@ protected:
         clearCaches();
         AutoreleasePool::instance().drain();
         gl_.reset();
-        if (context_)
-            SDL_GL_DeleteContext(context_);
-        if (window_)
-            SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         RenderTest::TearDown();
+    }
+
+    // One hidden offscreen window with a GLES 2 context for the whole test
+    // program, kept until exit as the game keeps its own: unloading the GL
+    // driver mid-process would strand its internal allocations.
+    static bool glContext()
+    {
+        static SDL_GLContext context = [] {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+                return SDL_GLContext{};
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+            SDL_Window* window = SDL_CreateWindow("pixels", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+            return window ? SDL_GL_CreateContext(window) : SDL_GLContext{};
+        }();
+        return context != nullptr;
     }
 
     // RGBA of world point (x, y) in a frame read back top row first.
@@ -75,8 +80,6 @@ protected:
         EXPECT_NEAR(actual.b, expected.b, 3) << what;
     }
 
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
     std::unique_ptr<GLES2Renderer> gl_;
 };
 

@@ -1,0 +1,128 @@
+#include "menus/MenuAboutLayer.h"
+
+#include "menus/CreditsConfig.h"
+#include "platform/URLOpener.h"
+#include "widgets/LocalizedLabel.h"
+#include "widgets/MenuFont.h"
+
+#include "engine/render/NineSliceSprite.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+struct CreditItem {
+    const char* key;
+    float size; // × font scale
+    bool heading;
+    MenuAboutLayer::CreditHandler action; // null for a plain label
+    float gapAfter;                       // points below the item
+};
+
+constexpr CreditItem kCreditItems[] = {
+    {"DevelopedByTitle", 12, true, nullptr, 0},
+    {"Credits", 21, false, &MenuAboutLayer::developerButtonTapped, 75},
+    {"AnimatedByTitle", 12, true, nullptr, 0},
+    {"AnimatedBy", 15, false, &MenuAboutLayer::animationStudioButtonTapped, 50},
+    {"SoundByTitle", 12, true, nullptr, 0},
+    {"SoundBy", 15, false, &MenuAboutLayer::soundStudioButtonTapped, 50},
+    {"CreatedUsingTitle", 12, true, nullptr, 0},
+    {"CreatedUsing", 15, false, &MenuAboutLayer::engineButtonTapped, 50},
+    {"FontByTitle", 12, true, nullptr, 0},
+    {"FontBy", 15, false, &MenuAboutLayer::fontButtonTapped, 0},
+};
+
+} // namespace
+
+engine::Node* newLabel(const char* key, bool heading, float size, MenuAboutLayer* target,
+                       MenuAboutLayer::CreditHandler action)
+{
+    LocalizedLabel* label = LocalizedLabel::create(key, MenuFont::kFile, size);
+    if (!label)
+        return nullptr;
+    label->setColor(heading ? MenuAboutLayer::kHeadingColor : MenuAboutLayer::kNameColor);
+    if (!target || !action)
+        return label;
+    engine::ControlButton* button = engine::ControlButton::create(label, engine::NineSliceSprite::create());
+    if (!button)
+        return nullptr;
+    button->addTarget(
+        target, [target, action](engine::Ref* sender, engine::ControlEvent event) { (target->*action)(sender, event); },
+        engine::ControlEvent::TouchUpInside);
+    return button;
+}
+
+MenuAboutLayer* MenuAboutLayer::create()
+{
+    auto* page = new MenuAboutLayer();
+    return initPage(page) ? page : nullptr;
+}
+
+MenuAboutLayer::MenuAboutLayer() : credits_(engine::Node::create())
+{
+    credits_->setAnchorPoint({0.5f, 1});
+    const float scale = MenuFont::scale();
+    float y = 0;
+    bool first = true;
+    for (const CreditItem& item : kCreditItems) {
+        engine::Node* node = newLabel(item.key, item.heading, item.size * scale, item.action ? this : nullptr,
+                                      item.action);
+        if (!node)
+            continue;
+        const float height = node->getContentSize().height;
+        if (first)
+            y = -height / 2;
+        first = false;
+        node->setPosition({0, y});
+        credits_->addChild(node);
+        y -= height + item.gapAfter;
+    }
+    credits_->setContentSize({0, -y});
+    addChild(credits_);
+}
+
+MenuAboutLayer::~MenuAboutLayer()
+{
+    for (const engine::RefPtr<engine::Node>& item : credits_->getChildren()) {
+        if (auto* button = dynamic_cast<engine::ControlButton*>(item.get()))
+            button->removeTarget(this, engine::ControlEvent::TouchUpInside);
+    }
+}
+
+const char* MenuAboutLayer::getTitle() const
+{
+    return "MenuCreditsTitle";
+}
+
+void MenuAboutLayer::setContentSize(const engine::Size& size)
+{
+    MenuLayer::setContentSize(size);
+    if (credits_) {
+        const float height = credits_->getContentSize().height;
+        credits_->setPosition({size.width / 2, (size.height + 3 * height) / 2});
+    }
+}
+
+void MenuAboutLayer::developerButtonTapped(engine::Ref* /*sender*/, engine::ControlEvent /*event*/)
+{
+    URLOpener::openURL(CreditsConfig::kDeveloperAddress);
+}
+
+void MenuAboutLayer::animationStudioButtonTapped(engine::Ref* /*sender*/, engine::ControlEvent /*event*/)
+{
+    URLOpener::openURL(CreditsConfig::kAnimationStudioAddress);
+}
+
+void MenuAboutLayer::soundStudioButtonTapped(engine::Ref* /*sender*/, engine::ControlEvent /*event*/)
+{
+    URLOpener::openURL(CreditsConfig::kSoundStudioAddress);
+}
+
+void MenuAboutLayer::engineButtonTapped(engine::Ref* /*sender*/, engine::ControlEvent /*event*/)
+{
+    URLOpener::openURL(CreditsConfig::kEngineAddress);
+}
+
+void MenuAboutLayer::fontButtonTapped(engine::Ref* /*sender*/, engine::ControlEvent /*event*/)
+{
+    URLOpener::openURL(CreditsConfig::kFontAddress);
+}

@@ -1,0 +1,325 @@
+#pragma once
+
+#include "level/LevelLayer.h"
+#include "level/LevelLayerDelegate.h"
+#include "level/LevelScene.h"
+#include "model/GameInfoManager.h"
+#include "model/Level.h"
+#include "model/ServiceIds.h"
+#include "platform/JavaHost.h"
+#include "widgets/GestureLayer.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioEngine.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
+#include "engine/host/HostBridge.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/io/MemoryKeyValueStore.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+// The test suite's own mini-game: a level whose score achievements need 100,
+// 200 and 300 points, with a progressive one of 20 points, two tutorial
+// pages, and a play scene whose layer ends the game on any tap. It borrows
+// the coin shooter's key so the store keeps its scores.
+class TapLevel : public Level {
+public:
+    static TapLevel* create(std::vector<LevelTutorial> tutorials = defaultTutorials())
+    {
+        auto* level = new TapLevel(std::move(tutorials));
+        level->autorelease();
+        return level;
+    }
+
+    static std::vector<LevelTutorial> defaultTutorials()
+    {
+        return {LevelTutorial("TapTutorialAim", "Tutorial/tap1.png", nullptr, 0),
+                LevelTutorial(nullptr, "Tutorial/tap2.png", nullptr, 0)};
+    }
+
+    std::string getFacebookSharingImage() const override { return "https://example.org/tap.png"; }
+    LevelScene* scene() override;
+    std::string formattedScore(long score) const override { return std::to_string(score) + " pts"; }
+    std::vector<LevelTutorial> getTutorials() const override { return tutorials_; }
+    std::string getLeaderboardKey() const override { return "tap-board"; }
+
+    Achievement* progressive() const { return achievementAt(3); }
+
+private:
+    explicit TapLevel(std::vector<LevelTutorial> tutorials)
+        : Level("coin_shooter", "", "", false, false, nullptr, "", "", "", {0, 0}), tutorials_(std::move(tutorials))
+    {
+        setUpAchievements({{{"tp01", "T1", "D1", "A/1.png", 100, false},
+                            {"tp02", "T2", "D2", "A/2.png", 200, false},
+                            {"tp03", "T3", "D3", "A/3.png", 300, false},
+                            {"tp04", "T4", "D4", "A/4.png", 20, true},
+                            {"tp05", "T5", "D5", "A/5.png", 1, false},
+                            {"tp06", "T6", "D6", "A/6.png", 1, false},
+                            {"tp07", "T7", "D7", "A/7.png", 1, false},
+                            {"tp08", "T8", "D8", "A/8.png", 1, false},
+                            {"tp09", "T9", "D9", "A/9.png", 1, false}}},
+                          {"tp00", "TM", "DM", "A/m.png", 1, false}, kCoinShootingServiceIds);
+    }
+
+    std::vector<LevelTutorial> tutorials_;
+};
+
+class TapLevelLayer : public LevelLayer {
+public:
+    static TapLevelLayer* create()
+    {
+        auto* layer = new TapLevelLayer();
+        if (!layer->initWithColor({250, 240, 230, 255})) {
+            delete layer;
+            return nullptr;
+        }
+        layer->autorelease();
+        return layer;
+    }
+
+    void restart() override { ++restarts; }
+
+    int restarts = 0;
+};
+
+// Starts a game once it is on the stage (held while the tutorial pauses it),
+// ends it on a tap with the score it was given.
+class TapLevelScene : public LevelScene, public LevelLayerDelegate {
+public:
+    static constexpr char kStartKey[] = "TapLevelScene.start";
+
+    static TapLevelScene* create(Level* level)
+    {
+        auto* scene = new TapLevelScene();
+        if (!scene->init(level)) {
+            delete scene;
+            return nullptr;
+        }
+        scene->autorelease();
+        return scene;
+    }
+
+    void pointTapped(LevelLayer*, const engine::Point&) override { endGame(); }
+    void pause() override { showPauseMenu(); }
+    long getCurrentScore() override { return score; }
+    bool isGameRunning() override { return running; }
+    void setupScreenshot() override { getLevelLayer()->getPauseButton()->setVisible(false); }
+
+    void restart() override
+    {
+        LevelScene::restart();
+        getMainLayer()->setTouchEnabled(true);
+    }
+
+    void onEnterTransitionDidFinish() override
+    {
+        LevelScene::onEnterTransitionDidFinish();
+        scheduleOnce([this](float) { restart(); }, 0, kStartKey);
+    }
+
+    TapLevelLayer* tapLayer() const { return static_cast<TapLevelLayer*>(getMainLayer()); }
+
+    long score = 0;
+    bool running = true;
+
+protected:
+    engine::Layer* layer() override
+    {
+        TapLevelLayer* layer = TapLevelLayer::create();
+        if (layer)
+            layer->setDelegate(this);
+        return layer;
+    }
+};
+
+inline LevelScene* TapLevel::scene()
+{
+    return TapLevelScene::create(this);
+}
+
+// Every level test runs on a fresh director with a 768 × 1024 portrait frame
+// of as many design points, a fresh store, a recording audio engine, a host
+// that answers every text with its key, and a scratch asset root with the
+// font, the button art, the tutorial pictures and the interface sounds.
+class LevelTest : public ::testing::Test {
+protected:
+    static constexpr float kStep = 1.0f / 60;
+    static constexpr float kWidth = 768;
+    static constexpr float kHeight = 1024;
+
+    void SetUp() override
+    {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("tumblewick-level-") + test->test_suite_name() + "-" + test->name() + "-" +
+                           std::to_string(getpid());
+        for (char& c : name) {
+            if (c == '/')
+                c = '_';
+        }
+        root_ = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "fonts");
+        std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", root_ / "fonts/uni05_54.ttf");
+        for (const char* image : {"UI/BUTTONS/UI_ButtonSplit_Up.png", "UI/BUTTONS/UI_ButtonSplit_Down.png"})
+            writeImage(image, 60, 40);
+        for (const char* image : {"UI/BUTTONS/UI_RoundBtn_Up.png", "UI/BUTTONS/UI_RoundBtn_Down.png"})
+            writeImage(image, 120, 120);
+        writeImage("UI/BUTTONS/starNotification.png", 30, 30);
+        writeImage("Tutorial/tap1.png", 200, 100);
+        writeImage("Tutorial/tap2.png", 100, 200);
+        for (const char* sound : {"UI/UI-BUTTON_CLICKS-13", "UI/UI-BUTTON_CLICKS-12", "UI/TWK_M-Game_Swipe_v3",
+                                  "UI/TWK_M-Game_Swipe_v3-Reverse"})
+            writeFile(std::string(sound) + ".ogg");
+        engine::FileUtils::getInstance()->setAssetRoot(root_.string());
+        engine::FileUtils::getInstance()->setSearchPaths({});
+
+        engine::HostBridge* host = engine::HostBridge::getInstance();
+        host->unregisterAll();
+        host->clearCallLog();
+        host->registerMethod(JavaHost::kClassPath, "localizedStringJNI", "(Ljava/lang/String;)Ljava/lang/String;",
+                             [](const std::vector<engine::HostValue>& args) -> engine::HostValue {
+                                 return std::get<std::string>(args.at(0));
+                             });
+        engine::KeyValueStore::install(std::make_unique<engine::MemoryKeyValueStore>());
+        auto audio = std::make_unique<engine::NullAudioEngine>();
+        audio_ = audio.get();
+        engine::AudioEngine::install(std::move(audio));
+
+        GestureLayer::setClock({});
+        engine::Director* director = engine::Director::getInstance();
+        director->reset();
+        director->setFrameSize(kWidth, kHeight);
+        director->setDesignResolutionSize(kWidth, kHeight);
+        // The store's game-services facade polls on the director's scheduler,
+        // so it is built after the reset.
+        GameInfoManager::resetSharedManagerForTesting();
+        GameInfoManager::sharedManager()->setClock([] { return 1.7e9; });
+
+        level_ = TapLevel::create();
+        below_ = engine::Scene::create();
+        director->runWithScene(below_);
+        frame();
+    }
+
+    void TearDown() override
+    {
+        scene_ = nullptr;
+        below_ = nullptr;
+        level_ = nullptr;
+        engine::Director::getInstance()->reset();
+        engine::AutoreleasePool::instance().drain();
+        GameInfoManager::resetSharedManagerForTesting();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+        engine::HostBridge::getInstance()->unregisterAll();
+        engine::AudioEngine::install(nullptr);
+        engine::KeyValueStore::install(nullptr);
+        std::filesystem::remove_all(root_);
+    }
+
+    void writeImage(const std::string& name, int w, int h) const
+    {
+        engine::Image image;
+        image.width = w;
+        image.height = h;
+        image.pixels.assign(static_cast<std::size_t>(w * h) * 4, 200);
+        std::filesystem::create_directories((root_ / name).parent_path());
+        ASSERT_TRUE(image.savePng((root_ / name).string()));
+    }
+
+    void writeFile(const std::string& name) const
+    {
+        std::filesystem::create_directories((root_ / name).parent_path());
+        std::ofstream(root_ / name) << "sound";
+    }
+
+    // Pushes a new play scene of the level over the scene below and runs the
+    // frame that shows it.
+    TapLevelScene* enter()
+    {
+        scene_ = static_cast<TapLevelScene*>(level_->scene());
+        EXPECT_NE(scene_, nullptr);
+        scene_->setContentSize(engine::Director::getInstance()->getWinSize());
+        engine::Director::getInstance()->pushScene(scene_);
+        frames(2);
+        return scene_.get();
+    }
+
+    static void frame() { engine::Director::getInstance()->mainLoop(kStep); }
+    static void frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            frame();
+    }
+    static void runFor(float seconds) { frames(static_cast<int>(seconds / kStep + 0.5f)); }
+
+    // A touch down and up at a world point, one frame each.
+    static void tapWorld(engine::Point world)
+    {
+        int ids[] = {1};
+        float xs[] = {world.x};
+        float ys[] = {kHeight - world.y};
+        engine::TouchDispatcher* dispatcher = engine::Director::getInstance()->getTouchDispatcher();
+        dispatcher->handleTouchesBegin(ids, xs, ys);
+        frame();
+        dispatcher->handleTouchesEnd(ids, xs, ys);
+        frame();
+    }
+    // A tap at the centre of a node.
+    static void tap(const engine::Node* node)
+    {
+        ASSERT_NE(node, nullptr);
+        const engine::Size& size = node->getContentSize();
+        tapWorld(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
+
+    static void pressBack()
+    {
+        engine::Director::getInstance()->getKeypadDispatcher()->dispatchBack();
+        frame();
+    }
+
+    // The effects played so far, as asset names without the extension.
+    std::vector<std::string> effectsPlayed() const
+    {
+        std::vector<std::string> names;
+        const std::string prefix = root_.string() + "/";
+        for (const auto& call : audio_->calls()) {
+            if (call.method != "playEffect")
+                continue;
+            std::string name = call.path.substr(call.path.rfind(prefix) == 0 ? prefix.size() : 0);
+            names.push_back(name.substr(0, name.size() - 4));
+        }
+        return names;
+    }
+
+    // The analytics calls made so far, as "method event" lines.
+    static std::vector<engine::HostBridge::Call> analyticsCalls()
+    {
+        std::vector<engine::HostBridge::Call> calls;
+        for (const auto& call : engine::HostBridge::getInstance()->callLog()) {
+            if (call.method.find("Event") != std::string::npos)
+                calls.push_back(call);
+        }
+        return calls;
+    }
+
+    engine::NullAudioEngine* audio_ = nullptr;
+    engine::RefPtr<TapLevel> level_;
+    engine::RefPtr<engine::Scene> below_;
+    engine::RefPtr<TapLevelScene> scene_;
+    std::filesystem::path root_;
+};

@@ -1,0 +1,141 @@
+#include "SpritesFixture.h"
+
+#include "sprites/ColouredNode.h"
+
+#include "engine/render/GLES2Renderer.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace sprites_test;
+
+using ColouredNodeTest = SpritesTest;
+
+TEST_F(ColouredNodeTest, SizeSetsTheCornersAndKeepsTheColour)
+{
+    ColouredNode* node = ColouredNode::create({0.2f, 0.4f, 0.6f, 0.5f});
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getAnchorPoint(), engine::Point(0, 0));
+    EXPECT_EQ(node->getContentSize(), engine::Size(0, 0));
+    for (const engine::Point& corner : node->getCorners())
+        EXPECT_EQ(corner, engine::Point(0, 0));
+    node->setContentSize({300, 80});
+    node->setContentSize({300, 40});
+    EXPECT_EQ(node->getCorners()[0], engine::Point(0, 0));
+    EXPECT_EQ(node->getCorners()[1], engine::Point(0, 40));
+    EXPECT_EQ(node->getCorners()[2], engine::Point(300, 40));
+    EXPECT_EQ(node->getCorners()[3], engine::Point(300, 0));
+    EXPECT_EQ(node->getColor(), (engine::Color4F{0.2f, 0.4f, 0.6f, 0.5f}));
+}
+
+TEST_F(ColouredNodeTest, DrawsItsQuadWithStraightAlpha)
+{
+    ColouredNode* node = ColouredNode::create({1, 0, 0, 0.1f});
+    node->setContentSize({100, 50});
+    node->setPosition({10, 20});
+    scene_->addChild(node);
+    step();
+    ASSERT_EQ(renderer_.drawCalls().size(), 1u);
+    const auto& call = renderer_.drawCalls()[0];
+    EXPECT_EQ(call.texture, 0u);
+    EXPECT_EQ(call.blend, engine::BlendFunc::alphaNonPremultiplied());
+    ASSERT_EQ(call.vertices.size(), 4u);
+    EXPECT_EQ(call.vertices[0].position, engine::Point(10, 20));
+    EXPECT_EQ(call.vertices[3].position, engine::Point(110, 70));
+    EXPECT_EQ(call.vertices[0].color, (engine::Color4B{255, 0, 0, 26}));
+}
+
+TEST_F(ColouredNodeTest, UnsizedOrTransparentNodeDrawsOnlyItsChildren)
+{
+    ColouredNode* unsized = ColouredNode::create({0, 0, 0, 1});
+    scene_->addChild(unsized);
+    step();
+    EXPECT_TRUE(renderer_.drawCalls().empty());
+
+    unsized->setContentSize({100, 100});
+    unsized->setColor({0, 0, 0, 0});
+    ColouredNode* child = ColouredNode::create({0, 1, 0, 1});
+    child->setContentSize({10, 10});
+    unsized->addChild(child);
+    step();
+    ASSERT_EQ(renderer_.drawCalls().size(), 1u);
+    EXPECT_EQ(renderer_.drawCalls()[0].vertices[0].color, (engine::Color4B{0, 255, 0, 255}));
+}
+
+namespace {
+
+// A hidden window with a GLES 2 context on SDL's offscreen driver.
+class GLContext {
+public:
+    bool open(int width, int height)
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return false;
+        initialised_ = true;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        window_ = SDL_CreateWindow("sprites", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!window_)
+            return false;
+        context_ = SDL_GL_CreateContext(window_);
+        return context_ != nullptr;
+    }
+
+    ~GLContext()
+    {
+        if (context_)
+            SDL_GL_DeleteContext(context_);
+        if (window_)
+            SDL_DestroyWindow(window_);
+        if (initialised_)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+private:
+    bool initialised_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(ColouredNodeTest, TenPercentBlackDarkensWhatLiesBelowByTenPercent)
+{
+    GLContext gl;
+    if (!gl.open(200, 100))
+        GTEST_SKIP() << "no GLES 2 context: " << SDL_GetError();
+    {
+        std::unique_ptr<engine::GLES2Renderer> renderer = engine::GLES2Renderer::create();
+        ASSERT_NE(renderer, nullptr);
+        engine::Director* director = engine::Director::getInstance();
+        director->setDesignResolutionSize(200, 100);
+        director->setFrameSize(200, 100);
+
+        engine::RefPtr<engine::Node> root = engine::Node::create();
+        ColouredNode* shade = ColouredNode::create({0, 0, 0, 0.1f});
+        shade->setContentSize({100, 50});
+        shade->setPosition({20, 10});
+        root->addChild(shade);
+
+        renderer->beginFrame(director->worldToClipTransform(), engine::Size(200, 100));
+        renderer->clear({1, 1, 1, 1});
+        root->visit(*renderer, engine::AffineTransform::identity());
+        auto inside = renderer->readPixels(70, 35, 1, 1);
+        auto justInside = renderer->readPixels(20, 10, 1, 1);
+        auto outside = renderer->readPixels(130, 70, 1, 1);
+        renderer->endFrame();
+        ASSERT_TRUE(inside && justInside && outside);
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR((*inside)[channel], 230, 1);
+            EXPECT_NEAR((*justInside)[channel], 230, 1);
+            EXPECT_EQ((*outside)[channel], 255);
+        }
+    }
+}
