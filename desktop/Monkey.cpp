@@ -24,7 +24,7 @@ Monkey::Report Monkey::run(GameDriver& game, std::uint32_t events)
     report.seed = seed_;
     std::mt19937 random(seed_);
     std::uniform_real_distribution<float> fraction(0.02f, 0.98f);
-    std::uniform_int_distribution<int> pause(1, 30);
+    std::uniform_int_distribution<int> pause(1, 12);
     std::uniform_int_distribution<int> kind(0, 99);
     std::uniform_int_distribution<int> size(0, int(std::size(kSizes)) - 1);
 

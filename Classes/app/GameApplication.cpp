@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "app/LevelLoadingScene.h"
 #include "app/LevelsMenuScene.h"
 #include "app/SplashScreenScene.h"
 #include "engine/io/FileUtils.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "level/LevelScene.h"
 #include "model/GameInfoManager.h"
+#include "model/Level.h"
 #include "platform/AudioPlayer.h"
 
 #include <algorithm>
@@ -134,6 +136,11 @@ engine::Scene* GameApplication::createFirstScene()
 
 bool GameApplication::isLandscapeRequired() const
 {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (auto* level = dynamic_cast<LevelScene*>(running))
+        return level->getLevel() && level->getLevel()->getRequiresLandscape();
+    if (auto* loading = dynamic_cast<LevelLoadingScene*>(running))
+        return loading->isLandscapeRequired();
     return false;
 }
 

@@ -28,3 +28,20 @@ void LevelsMenuScene::onEnterTransitionDidFinish()
         rating->setRatingRequested(false);
     }
 }
+
+LevelsMenuLayer* LevelsMenuScene::getMenuLayer() const
+{
+    return static_cast<LevelsMenuLayer*>(getMainLayer());
+}
+
+void LevelsMenuScene::showGameFromScoreChallenge(const char* gameID, long /*score*/)
+{
+    if (LevelsMenuLayer* menu = getMenuLayer())
+        menu->showGameWithID(gameID);
+}
+
+void LevelsMenuScene::showGameFromAchievementChallenge(const char* achievementID)
+{
+    if (LevelsMenuLayer* menu = getMenuLayer())
+        menu->showGameWithAchievementID(achievementID);
+}

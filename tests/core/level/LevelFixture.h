@@ -8,6 +8,7 @@
 #include "model/ServiceIds.h"
 #include "platform/JavaHost.h"
 #include "widgets/GestureLayer.h"
+#include "widgets/RoundButton.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
@@ -178,6 +179,13 @@ protected:
         for (const char* image : {"UI/BUTTONS/UI_RoundBtn_Up.png", "UI/BUTTONS/UI_RoundBtn_Down.png"})
             writeImage(image, 120, 120);
         writeImage("UI/BUTTONS/starNotification.png", 30, 30);
+        for (const char* icon : {"UI/BUTTONS/UI_pauseBtn_icon.png", "UI/BUTTONS/UI_scoresBtn_icon.png",
+                                 "UI/BUTTONS/UI_restartBtn_icon.png", "UI/BUTTONS/UI_helpBtn_icon.png",
+                                 "UI/BUTTONS/UI_settingsBtn.png", "UI/BUTTONS/UI_tickBtn.png",
+                                 "UI/BUTTONS/UI_crossBtn.png", "UI/BUTTONS/UI_facebookBtn_icon.png",
+                                 "UI/BUTTONS/UI_shareBtn.png", "UI/DISPLAY/pause_image.png",
+                                 "UI/DISPLAY/gameover_image.png"})
+            writeImage(icon, 60, 60);
         writeImage("Tutorial/tap1.png", 200, 100);
         writeImage("Tutorial/tap2.png", 100, 200);
         for (const char* sound : {"UI/UI-BUTTON_CLICKS-13", "UI/UI-BUTTON_CLICKS-12", "UI/TWK_M-Game_Swipe_v3",

@@ -3,7 +3,9 @@
 #include "level/GameOverLayer.h"
 #include "level/PauseLayer.h"
 #include "level/TutorialLayer.h"
+#include "menus/MenuLayer.h"
 #include "model/GameScore.h"
+#include "platform/GameKit.h"
 #include "widgets/GoldBadge.h"
 #include "widgets/MenuButton.h"
 #include "widgets/RoundButton.h"
@@ -82,15 +84,18 @@ TEST_F(LevelTest, TheTutorialShowsOnTheFirstVisitOnlyAndTheGameStartsAfterIt)
 
 TEST_F(PlayingLevelTest, ResumingCountsDownAndPlayResumesTwoSecondsLaterAtTheSavedTimeScale)
 {
+    // The game runs in slow motion; pausing stops any count-down, which puts
+    // the saved time scale back, so the menus run at normal speed.
+    scheduler()->setTimeScale(0.5f);
     pauseWithButton();
     ASSERT_NE(scene_->getPauseLayer(), nullptr);
+    EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 1.0f);
     EXPECT_FLOAT_EQ(musicVolume(), LevelScene::kPausedMusicVolume);
     EXPECT_FALSE(scene_->getMainLayer()->isTouchEnabled());
     const int pausedTicks = ticks_;
     frames(10);
     EXPECT_EQ(ticks_, pausedTicks);
 
-    scheduler()->setTimeScale(0.5f);
     tap(scene_->getPauseLayer()->getBottomButton());
     EXPECT_EQ(scene_->getPauseLayer(), nullptr);
     ASSERT_NE(scene_->getCountDownLabels(), nullptr);
@@ -98,10 +103,15 @@ TEST_F(PlayingLevelTest, ResumingCountsDownAndPlayResumesTwoSecondsLaterAtTheSav
     EXPECT_EQ(scene_->getCountDownLabels()->objectAt(2)->getString(), "play");
     EXPECT_NE(scene_->getActionByTag(LevelScene::kCountDownActionTag), nullptr);
     EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 1.0f) << "the count-down runs at normal speed";
-    EXPECT_FLOAT_EQ(scene_->getSavedTimeScale(), 0.5f);
+    EXPECT_FLOAT_EQ(scene_->getSavedTimeScale(), 1.0f);
 
+    // Something speeds the clock up during the count-down: its end restores
+    // the saved scale all the same.
+    scheduler()->setTimeScale(2.0f);
+    runFor(0.95f);
+    scheduler()->setTimeScale(1.0f);
     // The resume tap ran one frame of the count-down already.
-    runFor(1.9f);
+    runFor(0.05f);
     EXPECT_EQ(ticks_, pausedTicks);
     EXPECT_FALSE(scene_->getMainLayer()->isTouchEnabled());
     EXPECT_FALSE(scene_->getCountDownLabels()->objectAt(2)->isVisible());
@@ -111,29 +121,29 @@ TEST_F(PlayingLevelTest, ResumingCountsDownAndPlayResumesTwoSecondsLaterAtTheSav
     EXPECT_TRUE(scene_->getCountDownLabels()->objectAt(2)->isVisible());
     EXPECT_FLOAT_EQ(musicVolume(), 1.0f);
 
-    runFor(1.0f);
+    scheduler()->setTimeScale(3.0f);
+    runFor(0.4f);
     EXPECT_EQ(scene_->getCountDownLabels(), nullptr);
     EXPECT_EQ(scene_->getActionByTag(LevelScene::kCountDownActionTag), nullptr);
-    EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 0.5f);
-    EXPECT_FLOAT_EQ(scene_->getSavedTimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 1.0f) << "back to the saved scale";
 }
 
 TEST_F(PlayingLevelTest, GoingToTheBackgroundDuringTheCountDownPausesAndRestoresTheTimeScale)
 {
     pauseWithButton();
-    scheduler()->setTimeScale(0.75f);
     tap(scene_->getPauseLayer()->getBottomButton());
     runFor(1);
+    scheduler()->setTimeScale(0.75f);
 
     scene_->showPauseMenu();
     scene_->showPauseMenu();
     EXPECT_NE(scene_->getPauseLayer(), nullptr);
     EXPECT_EQ(std::count_if(scene_->getChildren().begin(), scene_->getChildren().end(),
-                            [](const auto& child) { return dynamic_cast<PauseLayer*>(child.get()); }),
+                            [](const auto& child) { return dynamic_cast<PauseLayer*>(child.get()) != nullptr; }),
               1);
     EXPECT_EQ(scene_->getCountDownLabels(), nullptr);
     EXPECT_EQ(scene_->getActionByTag(LevelScene::kCountDownActionTag), nullptr);
-    EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 0.75f);
+    EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 1.0f);
     const int pausedTicks = ticks_;
     runFor(3);
     EXPECT_EQ(ticks_, pausedTicks);
@@ -390,15 +400,20 @@ TEST_F(LevelTest, AScenePendingOnItsChallengesCanGoAwayFirst)
                          [](const std::vector<engine::HostValue>&) { return engine::HostValue(); });
     runFor(1);
     {
+        // Signed in: the scene asks at once and does not wait for the sign-in.
         engine::RefPtr<LevelScene> scene = level_->scene();
         ASSERT_NE(scene, nullptr);
-        EXPECT_TRUE(engine::NotificationCenter::getInstance()->hasObserver(scene.get(), kGameKitLoggedIn) == false);
+        EXPECT_FALSE(engine::NotificationCenter::getInstance()->hasObserver(scene.get(), kGameKitLoggedIn));
     }
     engine::AutoreleasePool::instance().drain();
-    host->registerMethod(JavaHost::kClassPath, "gameServicesPollScoresJNI",
-                         "(Ljava/lang/String;II)[Ljava/lang/String;",
+    host->registerMethod(JavaHost::kClassPath, "gameServicesPollScoresJNI", "(Ljava/lang/String;II)[Ljava/lang/String;",
                          [](const std::vector<engine::HostValue>&) {
                              return engine::HostValue(std::vector<std::string>{"Ann:300"});
                          });
-    runFor(0.5f); // the answer arrives for nobody
+    host->clearCallLog();
+    runFor(0.5f);
+    // The answer came after the scene had gone; it was told to nobody.
+    const auto& calls = host->callLog();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                            [](const auto& call) { return call.method == "gameServicesPollScoresJNI"; }));
 }

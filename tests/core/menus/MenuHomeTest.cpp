@@ -105,7 +105,8 @@ TEST_F(MenuHomeTest, EachButtonSlidesItsPageInAndItsDoneButtonLeavesTheSheetAtTh
         SCOPED_TRACE(c.name);
         audio_->clearCalls();
         tap(worldPosition(c.button));
-        MenuLayer* page = sheet->getChildLayer();
+        // Held here so the page can be checked after the sheet let it go.
+        engine::RefPtr<MenuLayer> page = sheet->getChildLayer();
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(c.isExpectedPage(page));
         EXPECT_EQ(page->getParent(), sheet);
@@ -132,11 +133,11 @@ TEST_F(MenuHomeTest, BackKeyCloseAndASecondButtonDuringTheSlideKeepOnePageAtMost
     ASSERT_NE(sheet, nullptr);
     const std::size_t sheetChildren = sheet->getChildrenCount();
     tap(worldPosition(sheet->getSettingsButton()));
-    MenuLayer* settings = sheet->getChildLayer();
+    engine::RefPtr<MenuLayer> settings = sheet->getChildLayer();
     ASSERT_NE(settings, nullptr);
     // Still sliding: another button of the column opens nothing more.
     tap(worldPosition(sheet->getCreditsButton()));
-    EXPECT_EQ(sheet->getChildLayer(), settings);
+    EXPECT_EQ(sheet->getChildLayer(), settings.get());
     EXPECT_EQ(sheet->getChildrenCount(), sheetChildren + 1);
 
     // The town menu closes the page this way on the back key.
