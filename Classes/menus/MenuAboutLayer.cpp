@@ -59,6 +59,8 @@ MenuAboutLayer* MenuAboutLayer::create()
 
 MenuAboutLayer::MenuAboutLayer() : credits_(engine::Node::create())
 {
+    if (!credits_)
+        return;
     credits_->setAnchorPoint({0.5f, 1});
     const float scale = MenuFont::scale();
     float y = 0;
@@ -82,6 +84,8 @@ MenuAboutLayer::MenuAboutLayer() : credits_(engine::Node::create())
 
 MenuAboutLayer::~MenuAboutLayer()
 {
+    if (!credits_)
+        return;
     for (const engine::RefPtr<engine::Node>& item : credits_->getChildren()) {
         if (auto* button = dynamic_cast<engine::ControlButton*>(item.get()))
             button->removeTarget(this, engine::ControlEvent::TouchUpInside);

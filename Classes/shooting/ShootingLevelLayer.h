@@ -7,6 +7,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/RefPtr.h"
 
+#include <functional>
 #include <vector>
 
 class AlertLabel;
@@ -97,14 +98,14 @@ public:
     AlertLabel* getReloadAlert() const { return reloadAlert_; }
     engine::Sprite* getReloadPrompt() const { return reloadPrompt_; }
     bool isGameStarted() const { return gameStarted_; }
-    const std::vector<AnimatedSprite*>& getBulletHoles() const { return bulletHoles_; }
+    const std::vector<engine::RefPtr<AnimatedSprite>>& getBulletHoles() const { return bulletHoles_; }
 
 protected:
     ShootingLevelLayer() = default;
     ~ShootingLevelLayer() override;
 
     // The bullet-hole list, for subclasses that place the holes elsewhere.
-    std::vector<AnimatedSprite*>& bulletHoles() { return bulletHoles_; }
+    std::vector<engine::RefPtr<AnimatedSprite>>& bulletHoles() { return bulletHoles_; }
 
 private:
     void introCompleted(engine::Ref* pair);
@@ -127,5 +128,5 @@ private:
     engine::RefPtr<engine::Sprite> reloadPrompt_;
     bool gameStarted_ = false;
     bool introPending_ = false;
-    std::vector<AnimatedSprite*> bulletHoles_; // held by the layer's children
+    std::vector<engine::RefPtr<AnimatedSprite>> bulletHoles_;
 };

@@ -72,9 +72,10 @@ public:
     bool open(int width, int height)
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // The video subsystem stays up for the rest of the process: the GL
+        // driver it loaded is then still there when leak reports name it.
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             return false;
-        initialised_ = true;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -94,12 +95,9 @@ public:
             SDL_GL_DeleteContext(context_);
         if (window_)
             SDL_DestroyWindow(window_);
-        if (initialised_)
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
 private:
-    bool initialised_ = false;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
 };

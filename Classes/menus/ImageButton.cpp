@@ -1,0 +1,23 @@
+#include "menus/ImageButton.h"
+
+#include "widgets/NineSliceBackground.h"
+
+#include "engine/render/NineSliceSprite.h"
+#include "engine/ui/ControlButton.h"
+
+engine::ControlButton* ImageButton::create(const char* normalImage, const char* highlightedImage)
+{
+    engine::NineSliceSprite* normal = NineSliceBackground::create(normalImage);
+    if (!normal)
+        return nullptr;
+    const engine::Size size = normal->getOriginalSize();
+    engine::ControlButton* button = engine::ControlButton::create(normal);
+    if (!button)
+        return nullptr;
+    if (highlightedImage) {
+        if (engine::NineSliceSprite* highlighted = NineSliceBackground::create(highlightedImage))
+            button->setBackgroundForState(highlighted, engine::ControlState::Highlighted);
+    }
+    button->setPreferredSize(size);
+    return button;
+}
