@@ -3,6 +3,7 @@
 # assets, and starts it in a window. Without a display it runs headless for a
 # few seconds and writes what it showed to ./tumblewick-screenshot.png.
 # Extra arguments go to the game (see README.md for the flags).
+# BUILD_DIR=DIR builds and runs in DIR instead of build/.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

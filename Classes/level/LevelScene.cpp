@@ -424,7 +424,8 @@ void LevelScene::restartGame()
 
 void LevelScene::cancelGame()
 {
-    Analytics::endTimedEvent(playedGameAnalyticsKey().c_str(), {{kAnalyticsEndReasonParameter, kAnalyticsEndReasonQuit}});
+    Analytics::endTimedEvent(playedGameAnalyticsKey().c_str(),
+                             {{kAnalyticsEndReasonParameter, kAnalyticsEndReasonQuit}});
     AudioPlayer::sharedPlayer()->setBackgroundMusicVolume(1);
     popSceneFaded();
 }

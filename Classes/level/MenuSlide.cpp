@@ -7,6 +7,7 @@
 
 engine::ActionInterval* MenuSlide::create(const engine::Point& overshoot, const engine::Point& end)
 {
-    return engine::Sequence::create(engine::EaseIn::create(engine::MoveTo::create(kOvershootSeconds, overshoot), kEaseRate),
-                                    engine::EaseOut::create(engine::MoveTo::create(kSettleSeconds, end), kEaseRate));
+    return engine::Sequence::create(
+        engine::EaseIn::create(engine::MoveTo::create(kOvershootSeconds, overshoot), kEaseRate),
+        engine::EaseOut::create(engine::MoveTo::create(kSettleSeconds, end), kEaseRate));
 }

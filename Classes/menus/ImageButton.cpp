@@ -7,10 +7,10 @@
 
 engine::ControlButton* ImageButton::create(const char* normalImage, const char* highlightedImage)
 {
+    // A missing image leaves a button without background (the loader has
+    // reported it), so the screen still works.
     engine::NineSliceSprite* normal = NineSliceBackground::create(normalImage);
-    if (!normal)
-        return nullptr;
-    const engine::Size size = normal->getOriginalSize();
+    const engine::Size size = normal ? normal->getOriginalSize() : engine::Size();
     engine::ControlButton* button = engine::ControlButton::create(normal);
     if (!button)
         return nullptr;

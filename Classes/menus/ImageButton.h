@@ -9,6 +9,6 @@ class ControlButton;
 // the preferred size is the normal image's size.
 class ImageButton {
 public:
-    // Null when the normal image cannot be loaded.
+    // Without the normal image the button has no background and no size.
     static engine::ControlButton* create(const char* normalImage, const char* highlightedImage = nullptr);
 };

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "menus/LevelInfoLayerType.h"
+#include "sprites/ColouredNode.h"
+#include "widgets/LocalizedLabel.h"
 
 #include "engine/base/Color3B.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 
-class ColouredNode;
 class Level;
-class LocalizedLabel;
 
 inline constexpr engine::Color3B kLevelInfoLayerDarkTextColor{86, 86, 86};
 inline constexpr engine::Color3B kLevelInfoLayerLightTextColor{170, 170, 170};

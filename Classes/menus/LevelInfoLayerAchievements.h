@@ -1,8 +1,7 @@
 #pragma once
 
+#include "menus/AchievementsTableViewController.h"
 #include "menus/LevelInfoLayer.h"
-
-class AchievementsTableViewController;
 
 // The panel listing the level's achievements.
 class LevelInfoLayerAchievements : public LevelInfoLayer {

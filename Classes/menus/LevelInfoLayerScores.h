@@ -5,7 +5,10 @@
 #include "platform/GameKitScoresScope.h"
 
 #include "engine/base/Array.h"
+#include "engine/render/Label.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/ControlEvent.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/TableViewDataSource.h"
 
 #include <map>
@@ -14,10 +17,7 @@
 class GameScore;
 
 namespace engine {
-class ControlButton;
-class Label;
 class Ref;
-class TableView;
 } // namespace engine
 
 enum LevelInfoLayerScoresLoadState : int {

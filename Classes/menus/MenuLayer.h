@@ -2,6 +2,8 @@
 
 #include "widgets/BaseLayer.h"
 
+#include "engine/base/Color3B.h"
+#include "engine/base/Color4B.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/ui/ControlEvent.h"

@@ -2,6 +2,7 @@
 
 #include "model/Achievement.h"
 #include "model/LevelTutorial.h"
+#include "sprites/Animation.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Point.h"
@@ -72,8 +73,8 @@ public:
 
 protected:
     // Frames per second of the tutorial animations: the rate every
-    // animation description plays at by default (25 frames a second).
-    static constexpr float kTutorialAnimationFPS = 25.0f;
+    // animation description plays at by default.
+    static constexpr float kTutorialAnimationFPS = kAnimationDefaultFPS;
 
     // Null strings are stored as empty.
     Level(const char* key, const char* buildingImage, const char* buildingAnimation, bool showsBuildingAnimation,

@@ -1,7 +1,17 @@
 #include "model/ShootingGalleryLevel.h"
 
+#include "gallery/BottleShootingGalleryTarget.h"
+#include "gallery/CowboyShootingGalleryTarget.h"
+#include "gallery/DamselShootingGalleryTarget.h"
+#include "gallery/ShootingGallerySpawn.h"
+#include "gallery/ShootingGalleryTarget.h"
+#include "gallery/ShootingGalleryWave.h"
+#include "gallery/SpawnInfo.h"
 #include "model/ServiceIds.h"
 #include "platform/Localization.h"
+#include "shooting/ShootingRandom.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +32,45 @@ constexpr Level::AchievementDefinition kMasterAchievement = {
     "sg00", "SGAchievementTitle0", "SGAchievementDescription0", "Achievements/Achievements_00027.png",
     static_cast<int>(kAchievements.size()), true};
 
+// The layout of the waves from a first index on: spawns per kind with
+// their stays (seconds), and the range of the delays (milliseconds).
+struct WaveLayout {
+    unsigned firstIndex;
+    unsigned cowboys;
+    float cowboyStay;
+    unsigned damsels;
+    float damselStay;
+    unsigned bottles;
+    float bottleStay;
+    float minimumDelay;
+    float maximumDelay;
+};
+
+constexpr float kForever = SpawnInfo::kUnlimitedStay;
+
+// Waves 12, 17 and from 22 on are the hard ones: twice the cowboys, ten
+// damsels, the shortest delays.
+constexpr std::array<WaveLayout, 11> kWaveLayouts = {{
+    {0, 6, kForever, 2, kForever, 0, 0, 100, 100},
+    {1, 6, 3, 0, 0, 0, 0, 500, 1000},
+    {2, 6, 3, 1, 3, 0, 0, 500, 1000},
+    {3, 8, 3, 2, 1.0f, 1, 0.5f, 350, 800},
+    {5, 15, 3, 3, 1.1f, 1, 0.5f, 200, 700},
+    {8, 15, 3, 4, 1.1f, 2, 0.4f, 200, 500},
+    {12, 30, 3, 10, 2.0f, 3, 0.4f, 150, 250},
+    {13, 15, 2.5f, 4, 1.1f, 2, 0.4f, 200, 500},
+    {17, 30, 2.5f, 10, 2.0f, 3, 0.4f, 150, 250},
+    {18, 15, 2.0f, 4, 1.1f, 2, 0.4f, 200, 500},
+    {22, 30, 2.0f, 10, 2.0f, 3, 0.4f, 150, 250},
+}};
+
+const WaveLayout& layoutForWave(unsigned index)
+{
+    auto later = std::upper_bound(kWaveLayouts.begin(), kWaveLayouts.end(), index,
+                                  [](unsigned i, const WaveLayout& layout) { return i < layout.firstIndex; });
+    return *(later - 1);
+}
+
 } // namespace
 
 ShootingGalleryLevel* ShootingGalleryLevel::create()
@@ -37,6 +86,34 @@ ShootingGalleryLevel::ShootingGalleryLevel()
             engine::Point(0.25f, 0.38f))
 {
     setUpAchievements(kAchievements, kMasterAchievement, kShootingGalleryServiceIds);
+    targetDefinitions_ = engine::Dictionary<engine::Dictionary<>>::create();
+    targetDefinitions_->setObject(CowboyShootingGalleryTarget::definition(), ShootingGalleryLevelSpawnsCowboyKey);
+    targetDefinitions_->setObject(DamselShootingGalleryTarget::definition(), ShootingGalleryLevelSpawnsDamselKey);
+    targetDefinitions_->setObject(BottleShootingGalleryTarget::definition(), ShootingGalleryLevelSpawnsBottleKey);
+}
+
+ShootingGalleryWave* ShootingGalleryLevel::waveAtIndex(unsigned index) const
+{
+    const WaveLayout& layout = layoutForWave(index);
+    const std::array<SpawnInfo*, 3> infos = {
+        SpawnInfo::create(ShootingGalleryLevelSpawnsCowboyKey, layout.cowboyStay, layout.cowboys),
+        SpawnInfo::create(ShootingGalleryLevelSpawnsDamselKey, layout.damselStay, layout.damsels),
+        SpawnInfo::create(ShootingGalleryLevelSpawnsBottleKey, layout.bottleStay, layout.bottles),
+    };
+
+    auto* spawns = engine::Array<ShootingGallerySpawn>::createWithCapacity(layout.cowboys + layout.damsels +
+                                                                          layout.bottles);
+    for (const SpawnInfo* info : infos) {
+        const engine::Dictionary<>* definition = targetDefinitions_->objectForKey(info->getKind());
+        for (unsigned i = 0; i < info->getCount(); ++i) {
+            ShootingGalleryTarget* target = ShootingGalleryTarget::create(definition);
+            const float delay = randomBetween(layout.minimumDelay, layout.maximumDelay) / 1000;
+            spawns->addObject(ShootingGallerySpawn::create(target, delay, info->getStay()));
+        }
+    }
+    for (std::size_t i = spawns->count(); i-- > 1;)
+        spawns->exchangeObjectsAtIndices(i, static_cast<std::size_t>(std::lround(drand48() * static_cast<double>(i))));
+    return ShootingGalleryWave::create(spawns);
 }
 
 std::string ShootingGalleryLevel::getFacebookSharingImage() const

@@ -2,6 +2,11 @@
 
 #include "model/Level.h"
 
+#include "engine/base/Dictionary.h"
+#include "engine/base/RefPtr.h"
+
+class ShootingGalleryWave;
+
 // The shooting gallery: outlaws, damsels and bottles in a grid of windows.
 class ShootingGalleryLevel : public Level {
 public:
@@ -15,6 +20,12 @@ public:
 
     // The score formatted for display, with no suffix.
     static std::string formattedLevelScore(long score);
+
+    // A new autoreleased wave: the spawns of wave index (play starts at 1)
+    // in a shuffled order, each with a random delay.
+    ShootingGalleryWave* waveAtIndex(unsigned index) const;
+    // The target definitions by kind ("cowboy", "damsel", "bottle").
+    engine::Dictionary<engine::Dictionary<>>* getTargetDefinitions() const { return targetDefinitions_; }
 
     // 10 waves in a row finished with no bottle left unshot.
     Achievement* quickDrawAchievement() const { return achievementAt(3); }
@@ -31,4 +42,6 @@ public:
 
 private:
     ShootingGalleryLevel();
+
+    engine::RefPtr<engine::Dictionary<engine::Dictionary<>>> targetDefinitions_;
 };

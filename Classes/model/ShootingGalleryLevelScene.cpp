@@ -1,8 +1,8 @@
 #include "model/ShootingGalleryLevel.h"
 
-// The play scene is built by the game's own folder; until it lands this
-// level cannot be entered and the level-loading scene gets no scene.
+#include "gallery/ShootingGalleryLevelScene.h"
+
 LevelScene* ShootingGalleryLevel::scene()
 {
-    return nullptr;
+    return ShootingGalleryLevelScene::create(this);
 }

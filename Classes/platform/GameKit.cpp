@@ -113,6 +113,9 @@ void GameKit::submitAchievement(const Achievement& achievement, double percent)
 
 void GameKit::loginUpdate()
 {
+    // An observer of the sign-in notifications may drop the last reference
+    // to the facade; the queues below are still replayed from it.
+    engine::RefPtr<GameKit> keepAlive(this);
     bool hostSignedIn = loggedIn();
     if (!signedIn_ && hostSignedIn) {
         signedIn_ = true;

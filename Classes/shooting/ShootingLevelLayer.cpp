@@ -406,20 +406,31 @@ void ShootingLevelLayer::leftHandedSettingsToggled(engine::Ref* object)
 
 void ShootingLevelLayer::addBulletHole(const engine::Point& point)
 {
-    AnimatedSprite* hole = AnimatedSprite::create();
-    if (!hole)
-        return;
-    addChild(hole);
-    hole->setPosition(convertToNodeSpace(point));
-    bulletHoles_.emplace_back(hole);
-    hole->playAnimation(kBulletHoleAnimation, false, false, kAnimationDefaultFPS);
+    makeBulletHole(point);
 }
 
 void ShootingLevelLayer::addBloodSplat(const engine::Point& point)
 {
+    makeBloodSplat(point);
+}
+
+AnimatedSprite* ShootingLevelLayer::makeBulletHole(const engine::Point& point)
+{
+    AnimatedSprite* hole = AnimatedSprite::create();
+    if (!hole)
+        return nullptr;
+    addChild(hole);
+    hole->setPosition(convertToNodeSpace(point));
+    bulletHoles_.emplace_back(hole);
+    hole->playAnimation(kBulletHoleAnimation, false, false, kAnimationDefaultFPS);
+    return hole;
+}
+
+AnimatedSprite* ShootingLevelLayer::makeBloodSplat(const engine::Point& point)
+{
     AnimatedSprite* splat = AnimatedSprite::create();
     if (!splat)
-        return;
+        return nullptr;
     addChild(splat);
     splat->setPosition(convertToNodeSpace(point));
     // The completion runs through an action on the splat itself, so the splat
@@ -428,6 +439,7 @@ void ShootingLevelLayer::addBloodSplat(const engine::Point& point)
         splat->runAction(
             engine::Sequence::create(engine::FadeOut::create(kBloodFadeSeconds), engine::RemoveSelf::create()));
     });
+    return splat;
 }
 
 void ShootingLevelLayer::clearAllNodes()

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "level/LevelLayer.h"
+#include "shooting/CowboySprite.h"
+#include "shooting/GunChamberLayer.h"
+#include "sprites/ColouredNode.h"
+#include "widgets/AlertLabel.h"
 
 #include "engine/base/Color4B.h"
 #include "engine/base/Point.h"
@@ -10,11 +14,7 @@
 #include <functional>
 #include <vector>
 
-class AlertLabel;
 class AnimatedSprite;
-class ColouredNode;
-class CowboySprite;
-class GunChamberLayer;
 class ShootingLevelLayerDelegate;
 
 namespace engine {
@@ -104,8 +104,10 @@ protected:
     ShootingLevelLayer() = default;
     ~ShootingLevelLayer() override;
 
-    // The bullet-hole list, for subclasses that place the holes elsewhere.
-    std::vector<engine::RefPtr<AnimatedSprite>>& bulletHoles() { return bulletHoles_; }
+    // The marks themselves, added to this layer at the point, for
+    // subclasses that place them elsewhere; the hole joins the list.
+    AnimatedSprite* makeBulletHole(const engine::Point& point);
+    AnimatedSprite* makeBloodSplat(const engine::Point& point);
 
 private:
     void introCompleted(engine::Ref* pair);

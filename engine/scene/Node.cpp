@@ -93,6 +93,9 @@ void Node::setScaleY(float scale)
 void Node::setRotation(float degreesClockwise)
 {
     rotation_ = degreesClockwise;
+    const double radians = degreesClockwise * std::numbers::pi / 180.0;
+    rotationCos_ = static_cast<float>(std::cos(radians));
+    rotationSin_ = static_cast<float>(std::sin(radians));
     toParentDirty_ = true;
 }
 
@@ -123,13 +126,13 @@ void Node::setOpacity(std::uint8_t opacity)
 void Node::setCascadeOpacityEnabled(bool on)
 {
     cascadeOpacity_ = on;
-    propagateDisplayedColor();
+    propagateDisplayedColor(true);
 }
 
 void Node::setCascadeColorEnabled(bool on)
 {
     cascadeColor_ = on;
-    propagateDisplayedColor();
+    propagateDisplayedColor(true);
 }
 
 namespace {
@@ -139,7 +142,7 @@ std::uint8_t multiply(std::uint8_t a, std::uint8_t b)
 }
 } // namespace
 
-void Node::propagateDisplayedColor()
+void Node::propagateDisplayedColor(bool cascadeSwitched)
 {
     const bool inheritOpacity = parent_ && parent_->cascadeOpacity_;
     const bool inheritColor = parent_ && parent_->cascadeColor_;
@@ -151,6 +154,8 @@ void Node::propagateDisplayedColor()
         displayedColor_ = color_;
     }
     updateDisplayedColor();
+    if (!cascadeSwitched && !cascadeOpacity_ && !cascadeColor_)
+        return;
     for (std::size_t i = 0; i < children_.size(); ++i)
         children_[i]->propagateDisplayedColor();
 }
@@ -280,16 +285,13 @@ void Node::sortChildrenIfNeeded() const
 
 // Transforms.
 
-AffineTransform Node::nodeToParentTransform() const
+AffineTransform Node::computeNodeToParentTransform() const
 {
-    if (!toParentDirty_)
-        return toParent_;
     // Scale, then rotate clockwise (y up), about the anchor; the anchor then
     // sits at the position, or the bottom-left corner does when the anchor is
     // ignored for positioning.
-    const double radians = rotation_ * std::numbers::pi / 180.0;
-    const float c = static_cast<float>(std::cos(radians));
-    const float s = static_cast<float>(std::sin(radians));
+    const float c = rotationCos_;
+    const float s = rotationSin_;
     AffineTransform t;
     t.a = c * scaleX_;
     t.b = -s * scaleX_;

@@ -102,7 +102,10 @@ public:
     Node* getParent() const { return parent_; }
 
     // Transforms. Node space has its origin at the node's bottom-left corner.
-    AffineTransform nodeToParentTransform() const;
+    AffineTransform nodeToParentTransform() const
+    {
+        return toParentDirty_ ? computeNodeToParentTransform() : toParent_;
+    }
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverse(); }
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
@@ -176,39 +179,49 @@ protected:
 
 private:
     void sortChildrenIfNeeded() const;
-    void propagateDisplayedColor();
+    AffineTransform computeNodeToParentTransform() const;
+    // Recomputes the displayed colour and opacity from the parent's. The
+    // children's depend on this node's only while it cascades, so they are
+    // refreshed then, or when cascading has just been switched on or off.
+    void propagateDisplayedColor(bool cascadeSwitched = false);
     // Holds or releases the node's actions and schedules, following whether
     // it is on the stage and not paused.
     void syncActivity();
     bool isActive() const { return running_ && !paused_; }
 
+    // What actions and the frame write and read most (geometry, its dirty
+    // flag, opacity and the parent link read for cascading) comes first, so
+    // that it shares one cache line with the object header.
     Point position_;
-    Point anchor_;
-    Size contentSize_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
-    bool visible_ = true;
-    bool ignoreAnchor_ = false;
-    int tag_ = kInvalidTag;
-    std::string name_;
-    int zOrder_ = 0;
-    // Order of arrival among its siblings, to keep z-order ties stable.
-    unsigned arrival_ = 0;
-    Color3B color_;
+    // cos and sin of rotation_, updated with it, so that a node that moves
+    // without turning costs no trigonometry when its transform is rebuilt.
+    float rotationCos_ = 1, rotationSin_ = 0;
+    mutable bool toParentDirty_ = true;
     std::uint8_t opacity_ = 255;
-    Color3B displayedColor_;
     std::uint8_t displayedOpacity_ = 255;
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
+    bool visible_ = true;
+    bool ignoreAnchor_ = false;
+    mutable bool childrenSorted_ = true;
+    Node* parent_ = nullptr;
+    Point anchor_;
+    Size contentSize_;
+    mutable AffineTransform toParent_;
+    Color3B color_;
+    Color3B displayedColor_;
     bool running_ = false;
     bool paused_ = false;
-
-    Node* parent_ = nullptr;
     mutable std::vector<RefPtr<Node>> children_;
-    mutable AffineTransform toParent_;
-    mutable bool toParentDirty_ = true;
-    mutable bool childrenSorted_ = true;
+
+    int tag_ = kInvalidTag;
+    int zOrder_ = 0;
+    // Order of arrival among its siblings, to keep z-order ties stable.
+    unsigned arrival_ = 0;
     unsigned nextArrival_ = 0;
+    std::string name_;
 
     RefPtr<Scheduler> scheduler_;
     RefPtr<ActionManager> actionManager_;

@@ -127,14 +127,14 @@ protected:
         engine::FileUtils::getInstance()->purgeCachedEntries();
     }
 
-    void writePng(const MenuTestImage& spec) const
+    void writePng(const MenuTestImage& picture) const
     {
         engine::Image image;
-        image.width = spec.width;
-        image.height = spec.height;
-        for (int i = 0; i < spec.width * spec.height; ++i)
-            image.pixels.insert(image.pixels.end(), {spec.color.r, spec.color.g, spec.color.b, spec.color.a});
-        std::filesystem::path path = root_ / spec.name;
+        image.width = picture.width;
+        image.height = picture.height;
+        for (int i = 0; i < picture.width * picture.height; ++i)
+            image.pixels.insert(image.pixels.end(), {picture.color.r, picture.color.g, picture.color.b, picture.color.a});
+        std::filesystem::path path = root_ / picture.name;
         std::filesystem::create_directories(path.parent_path());
         ASSERT_TRUE(image.savePng(path.string()));
     }

@@ -259,3 +259,18 @@ TEST_F(AudioPlayerTest, PreloadingMusicStopsTheTrackButKeepsWhatWasWanted)
     EXPECT_EQ(player.getTrackState(), AudioPlayer::TrackState::Stopped);
     EXPECT_EQ(player.getWantedState(), AudioPlayer::TrackState::Playing);
 }
+
+TEST_F(AudioPlayerTest, RewindOnlyTouchesATrackThatIsNotStopped)
+{
+    AudioPlayer player;
+    player.setBackgroundMusic("Music");
+    audio_->clearCalls();
+    player.rewindBackgroundMusic();
+    EXPECT_TRUE(audio_->calls().empty());
+
+    player.playBackgroundMusic();
+    player.pauseBackgroundMusic();
+    audio_->clearCalls();
+    player.rewindBackgroundMusic();
+    EXPECT_EQ(audio_->calls(), std::vector<Call>{Call("rewindBackgroundMusic")});
+}

@@ -326,3 +326,50 @@ TEST_F(GameKitTest, HostAnswersAreAskedAfreshWithoutDefaults)
     registerHost("gameServicesAvailableJNI", "()Z", [](const std::vector<HostValue>&) { return true; });
     EXPECT_TRUE(gameKit->available());
 }
+
+TEST_F(GameKitTest, CancelledLoadStillCompletesWithoutCallingTheCanceller)
+{
+    signIn();
+    RecordingDelegate cancelled;
+    RecordingDelegate other;
+    gameKit->loadScores(*level, GameKitScoresPlayerScopeGlobal, GameKitScoresTimeScopeToday, &cancelled);
+    gameKit->loadScores(*level, GameKitScoresPlayerScopeFriends, GameKitScoresTimeScopeToday, &other);
+    // Only the requester of that level and those scopes is forgotten.
+    gameKit->cancelLoadingScores(*level, GameKitScoresPlayerScopeFriends, GameKitScoresTimeScopeToday, &cancelled);
+    gameKit->cancelLoadingScores(*otherLevel, GameKitScoresPlayerScopeGlobal, GameKitScoresTimeScopeToday, &cancelled);
+    gameKit->cancelLoadingScores(*level, GameKitScoresPlayerScopeGlobal, GameKitScoresTimeScopeToday, &cancelled);
+    advance(0.2f);
+    auto pollsOfTheCancelledLoad = [this] {
+        std::size_t polls = 0;
+        for (const auto& call : hostCalls("gameServicesPollScoresJNI"))
+            polls += std::get<std::int32_t>(call.args[1]) == GameKitScoresPlayerScopeGlobal;
+        return polls;
+    };
+    EXPECT_GT(pollsOfTheCancelledLoad(), 0u);
+
+    loaded[{"lb-gallery", 0, 0}] = {"Ann:1"};
+    loaded[{"lb-gallery", 1, 0}] = {"Bob:2"};
+    advance(0.1f);
+    EXPECT_TRUE(cancelled.answers.empty());
+    ASSERT_EQ(other.answers.size(), 1u);
+    EXPECT_EQ(other.answers[0].scores.at(0).first, "Bob");
+    // Once the host answered, the cancelled load is not polled any more.
+    std::size_t polls = pollsOfTheCancelledLoad();
+    advance(1);
+    EXPECT_EQ(pollsOfTheCancelledLoad(), polls);
+}
+
+TEST_F(GameKitTest, SignInObserverMayReleaseTheFacade)
+{
+    gameKit->submitScore(*level, 1500, 0);
+    gameKit->submitAchievement(*achievement, 40);
+    // From here the test holds the only reference.
+    engine::AutoreleasePool::instance().drain();
+    engine::NotificationCenter::getInstance()->addObserver(&gameKit, kGameKitLoggedIn,
+                                                            [this](engine::Ref*) { gameKit = nullptr; });
+    signIn();
+    engine::NotificationCenter::getInstance()->removeAllObservers(&gameKit);
+    EXPECT_FALSE(gameKit);
+    EXPECT_EQ(submittedScores(), (std::vector<std::pair<std::string, std::int64_t>>{{"lb-gallery", 1500}}));
+    EXPECT_EQ(submittedAchievements(), (std::vector<std::pair<std::string, double>>{{"ach-sg01", 40}}));
+}
