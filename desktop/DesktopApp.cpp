@@ -17,6 +17,7 @@
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 #include <SDL.h>
 
@@ -214,9 +215,15 @@ bool DesktopApp::frame(float dt, const std::string& capturePath)
     applyPendingOrientation();
     host_->advanceFrame();
     clockSeconds_ += dt;
-    engine::Director::getInstance()->mainLoop(dt);
+    engine::Director* director = engine::Director::getInstance();
+    // In the background the director draws nothing, and the back buffer of
+    // a swapped window holds an older frame or nothing at all: the window
+    // keeps showing its last frame instead.
+    const bool drawn = director->isAnimating();
+    director->mainLoop(dt);
     const bool captured = capturePath.empty() || window_->saveScreenshot(capturePath);
-    window_->swapBuffers();
+    if (drawn)
+        window_->swapBuffers();
     longestFrame_ =
         std::max(longestFrame_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return captured;
@@ -240,6 +247,10 @@ void DesktopApp::handleEvent(const SDL_Event& event)
         switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             surfaceChanged();
+            return;
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (!engine::Director::getInstance()->isAnimating())
+                drawPausedFrame();
             return;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -350,6 +361,17 @@ void DesktopApp::surfaceChanged()
     window_->drawableSize(width, height);
     if (width > 0 && height > 0)
         surfaceCreated(width, height);
+}
+
+void DesktopApp::drawPausedFrame()
+{
+    engine::Director* director = engine::Director::getInstance();
+    renderer_->beginFrame(director->worldToClipTransform(), director->getFrameSize());
+    renderer_->clear(engine::Color4F{0, 0, 0, 1});
+    if (engine::Scene* scene = director->getRunningScene())
+        scene->visit(*renderer_, engine::AffineTransform::identity());
+    renderer_->endFrame();
+    window_->swapBuffers();
 }
 
 void DesktopApp::applyPendingOrientation()

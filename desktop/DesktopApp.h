@@ -76,6 +76,9 @@ private:
     void pumpEvents();
     void handleEvent(const SDL_Event& event);
     void surfaceChanged();
+    // Draws the running scene as it stands, without advancing the game: a
+    // paused window that was uncovered or resized still shows the game.
+    void drawPausedFrame();
     void applyPendingOrientation();
     // Fractions of the screen (origin bottom left) to view pixels (y down).
     void toViewPixels(float x, float y, float& px, float& py) const;

@@ -3,7 +3,7 @@
 #   scripts/build.sh BUILD_DIR [extra CMake options...]
 # Uses Ninja when it is installed (and the directory was not configured with
 # another generator), all cores, and the RelWithDebInfo configuration unless
-# the options say otherwise.
+# the options say otherwise. BUILD_TARGETS="a b" builds only those targets.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -20,4 +20,8 @@ if [ ! -f "$build_dir/CMakeCache.txt" ]; then
 fi
 
 cmake -S "$root" -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build "$build_dir" -j "$(nproc)"
+targets=()
+for target in ${BUILD_TARGETS:-}; do
+    targets+=(--target "$target")
+done
+cmake --build "$build_dir" -j "$(nproc)" "${targets[@]}"

@@ -10,7 +10,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${BUILD_DIR:-$root/build}"
 
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$build_dir"
+# Only the game and its asset pack: the tests are for scripts/test.sh.
+BUILD_TARGETS="tumblewick assets" "$root/scripts/build.sh" "$build_dir"
 game="$build_dir/desktop/tumblewick"
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

@@ -105,7 +105,6 @@ void ShootingGalleryLevelLayer::queueSpawn(ShootingGallerySpawn* spawn)
 
 void ShootingGalleryLevelLayer::createSpawn(ShootingGallerySpawn* spawn, AnimatedSprite* cell)
 {
-    engine::RefPtr<AnimatedSprite> held(cell);
     targetCells_[spawn->getTarget()] = cell;
     freeCells_->removeObject(cell);
     if (delegate_)

@@ -577,16 +577,17 @@ void ShootingGalleryLevelScene::resetBonusMultiplier(bool payout)
         bonusLost_ = true;
 }
 
-void ShootingGalleryLevelScene::playPowerUpAnimation()
+AnimatedSprite* ShootingGalleryLevelScene::playPowerUpAnimation()
 {
     GunChamberLayer* chamber = galleryLayer()->getGunChamber();
     AnimatedSprite* powerUp = AnimatedSprite::create();
     if (!powerUp || !chamber->getParent())
-        return;
+        return nullptr;
     powerUp->setPosition(chamber->getPosition());
     chamber->getParent()->addChild(powerUp);
     powerUp->playAnimation(kPowerUpAnimation, false, false, kAnimationDefaultFPS, nullptr,
                            [powerUp](engine::Ref*) { powerUp->removeFromParent(); });
+    return powerUp;
 }
 
 void ShootingGalleryLevelScene::updateMultiplier(long multiplier)
@@ -689,12 +690,9 @@ void ShootingGalleryLevelScene::setupScreenshot()
     GunChamberLayer* chamber = layer->getGunChamber();
     chamber->setDelegate(nullptr);
     chamber->fillChamber();
-    playPowerUpAnimation();
     const float freeze = kScreenshotFreezeFrames / kAnimationDefaultFPS;
-    if (engine::Node* holder = chamber->getParent()) {
-        if (auto* powerUp = dynamic_cast<AnimatedSprite*>(holder->getChildren().back().get()))
-            freezeAfter(powerUp, freeze);
-    }
+    if (AnimatedSprite* powerUp = playPowerUpAnimation())
+        freezeAfter(powerUp, freeze);
     layer->getCowboy()->playReloadAnimation();
     freezeAfter(layer->getCowboy(), freeze);
     engine::RefPtr<engine::Integer> two(engine::Integer::create(2));

@@ -91,7 +91,8 @@ public:
     // The bonus bar drains: a payout when the chamber was perfect, otherwise
     // the bonus is lost.
     void resetBonusMultiplier(bool payout);
-    void playPowerUpAnimation();
+    // The chamber's power-up flash; the sprite, or nothing.
+    AnimatedSprite* playPowerUpAnimation();
     ShootingGalleryLevel* tsLevel() const;
     ShootingGalleryLevelLayer* galleryLayer() const;
 

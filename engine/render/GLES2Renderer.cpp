@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -271,6 +273,27 @@ bool GLES2Renderer::readTargetPixels(int x, int y, int width, int height, std::u
         std::memcpy(b, row.data(), stride);
     }
     return true;
+}
+
+void GLES2Renderer::applyClip(const Rect* clip, const Target& target)
+{
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // The scissor box is in the target's pixels from its bottom-left corner,
+    // where the viewport puts clip space's (-1, -1); mapping through the
+    // target's own worldToClip and pixel size keeps it on the geometry, in
+    // the frame and in render targets alike. Edges round to the nearest
+    // pixel boundary: a pixel is kept when its centre is inside.
+    Rect box = target.worldToClip.apply(*clip);
+    auto edge = [](float clipCoordinate, float pixels) {
+        return static_cast<GLint>(std::lround(std::clamp((clipCoordinate + 1) * 0.5f, 0.0f, 1.0f) * pixels));
+    };
+    GLint x0 = edge(box.minX(), target.pixels.width), x1 = edge(box.maxX(), target.pixels.width);
+    GLint y0 = edge(box.minY(), target.pixels.height), y1 = edge(box.maxY(), target.pixels.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
 }
 
 } // namespace engine

@@ -27,6 +27,7 @@ protected:
     void applyTarget(const Target& target) override;
     void clearTarget(const Color4F& color) override;
     bool readTargetPixels(int x, int y, int width, int height, std::uint8_t* rgba) override;
+    void applyClip(const Rect* clip, const Target& target) override;
 
 private:
     GLES2Renderer() = default;

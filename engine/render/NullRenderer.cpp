@@ -38,7 +38,7 @@ void NullRenderer::submitBatch(const Vertex* vertices, std::size_t vertexCount, 
                                std::size_t indexCount, TextureHandle texture, const BlendFunc& blend)
 {
     drawCalls_.push_back(DrawCall{texture, blend, boundTarget_, std::vector<Vertex>(vertices, vertices + vertexCount),
-                                  std::vector<std::uint16_t>(indices, indices + indexCount)});
+                                  std::vector<std::uint16_t>(indices, indices + indexCount), clip_});
 }
 
 void NullRenderer::applyTarget(const Target& target) { boundTarget_ = target.handle; }
@@ -46,5 +46,10 @@ void NullRenderer::applyTarget(const Target& target) { boundTarget_ = target.han
 void NullRenderer::clearTarget(const Color4F& color) { clears_.push_back(color); }
 
 bool NullRenderer::readTargetPixels(int, int, int, int, std::uint8_t*) { return false; }
+
+void NullRenderer::applyClip(const Rect* clip, const Target&)
+{
+    clip_ = clip ? std::optional<Rect>(*clip) : std::nullopt;
+}
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,7 @@ public:
         RenderTargetHandle target = 0; // 0: the frame
         std::vector<Vertex> vertices;
         std::vector<std::uint16_t> indices;
+        std::optional<Rect> clip; // in world design points; none: unclipped
     };
     struct TextureRecord {
         PixelFormat format = PixelFormat::RGBA8888;
@@ -47,6 +49,7 @@ protected:
     void applyTarget(const Target& target) override;
     void clearTarget(const Color4F& color) override;
     bool readTargetPixels(int x, int y, int width, int height, std::uint8_t* rgba) override;
+    void applyClip(const Rect* clip, const Target& target) override;
 
 private:
     std::vector<DrawCall> drawCalls_;
@@ -56,6 +59,7 @@ private:
     TextureHandle nextTexture_ = 1;
     RenderTargetHandle nextTarget_ = 1;
     RenderTargetHandle boundTarget_ = 0;
+    std::optional<Rect> clip_;
 };
 
 } // namespace engine

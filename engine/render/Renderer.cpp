@@ -21,6 +21,14 @@ Color4B scaled(Color4B c, float alpha, bool premultiplied)
     return {c.r, c.g, c.b, mul(c.a)};
 }
 
+// The overlap of a and b; zero-sized when they do not meet.
+Rect intersection(const Rect& a, const Rect& b)
+{
+    float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 } // namespace
 
 Renderer::Renderer()
@@ -61,7 +69,9 @@ void Renderer::beginFrame(const AffineTransform& worldToClip, const Size& frameP
     transforms_.assign(1, AffineTransform::identity());
     transformIsIdentity_ = true;
     targets_.assign(1, Target{0, worldToClip, framePixels});
+    clips_.clear();
     applyTarget(targets_.back());
+    applyClip(nullptr, targets_.back());
 }
 
 void Renderer::clear(const Color4F& color)
@@ -75,10 +85,12 @@ void Renderer::endFrame()
     flush();
     // An unbalanced push is a programming error; it must not leak into the
     // next frame.
-    if (targets_.size() > 1 || !alphas_.empty() || transforms_.size() > 1) {
+    if (targets_.size() > 1 || !alphas_.empty() || transforms_.size() > 1 || !clips_.empty()) {
         std::fprintf(stderr, "Renderer: frame ended with unbalanced push/begin calls\n");
         targets_.resize(1);
+        clips_.clear();
         applyTarget(targets_.back());
+        applyClip(nullptr, targets_.back());
     }
 }
 
@@ -108,6 +120,28 @@ void Renderer::popTransform()
         return;
     transforms_.pop_back();
     transformIsIdentity_ = transforms_.back() == AffineTransform::identity();
+}
+
+void Renderer::pushClipRect(const Rect& worldRect)
+{
+    flush();
+    // Through the transform even when it is the identity: that also turns a
+    // rectangle of negative size into its bounds.
+    Rect clip = transforms_.back().apply(worldRect);
+    if (const Rect* outer = currentClipRect())
+        clip = intersection(*outer, clip);
+    clips_.push_back(clip);
+    applyClip(&clips_.back(), targets_.back());
+}
+
+void Renderer::popClipRect()
+{
+    // A clip pushed outside the current render target is not this one's to pop.
+    if (clips_.size() <= targets_.back().clipDepth)
+        return;
+    flush();
+    clips_.pop_back();
+    applyClip(currentClipRect(), targets_.back());
 }
 
 bool Renderer::startBatch(std::size_t vertexCount, std::size_t indexCount, TextureHandle texture,
@@ -184,8 +218,9 @@ void Renderer::flush()
 void Renderer::beginRenderTarget(RenderTargetHandle target, const AffineTransform& worldToClip, const Size& pixels)
 {
     flush();
-    targets_.push_back(Target{target, worldToClip, pixels});
+    targets_.push_back(Target{target, worldToClip, pixels, clips_.size()});
     applyTarget(targets_.back());
+    applyClip(nullptr, targets_.back());
 }
 
 void Renderer::endRenderTarget()
@@ -193,8 +228,11 @@ void Renderer::endRenderTarget()
     if (targets_.size() <= 1)
         return;
     flush();
+    // Clips left pushed inside the target end with it.
+    clips_.resize(targets_.back().clipDepth);
     targets_.pop_back();
     applyTarget(targets_.back());
+    applyClip(currentClipRect(), targets_.back());
 }
 
 std::optional<std::vector<std::uint8_t>> Renderer::readPixels(int x, int y, int width, int height)

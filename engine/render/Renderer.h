@@ -2,6 +2,7 @@
 
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color4F.h"
+#include "engine/base/Rect.h"
 #include "engine/base/Size.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/PixelFormat.h"
@@ -50,7 +51,8 @@ public:
     // worldToClip maps world design points to clip space (-1..1);
     // framePixels is the size of the drawable surface.
     virtual void beginFrame(const AffineTransform& worldToClip, const Size& framePixels);
-    // Clears the current target (the frame or a render target).
+    // Clears the current target (the frame or a render target), within the
+    // clip rectangle while one is pushed.
     virtual void clear(const Color4F& color);
     virtual void endFrame();
 
@@ -65,6 +67,20 @@ public:
     void pushTransform(const AffineTransform& transform);
     void popTransform();
     const AffineTransform& currentTransform() const { return transforms_.back(); }
+
+    // Limits what is drawn until the matching pop to worldRect (design
+    // points, mapped like geometry by the current transform, as its bounding
+    // box when that rotates). Nested clips intersect. A clip change ends the
+    // current batch. A render target begins unclipped; the clip in force
+    // before it returns when it ends.
+    void pushClipRect(const Rect& worldRect);
+    void popClipRect();
+    // The clip in force on the current target in world design points, or
+    // null when nothing is clipped.
+    const Rect* currentClipRect() const
+    {
+        return clips_.size() > targets_.back().clipDepth ? &clips_.back() : nullptr;
+    }
 
     // Triangles with positions in world design points. Vertex colours must
     // already be premultiplied when the blend's source factor is one.
@@ -130,6 +146,7 @@ protected:
         RenderTargetHandle handle = 0; // 0: the frame itself
         AffineTransform worldToClip;
         Size pixels;
+        std::size_t clipDepth = 0; // clips pushed before this target began
     };
 
     Renderer();
@@ -143,6 +160,10 @@ protected:
     // Fills rgba (width × height × 4 bytes) top row first; false when the
     // backend keeps no pixels.
     virtual bool readTargetPixels(int x, int y, int width, int height, std::uint8_t* rgba) = 0;
+    // Limits draws and clears on target (the current one) to clip, a
+    // rectangle in world design points that target.worldToClip maps; null
+    // lifts the limit.
+    virtual void applyClip(const Rect* clip, const Target& target) = 0;
 
 private:
     bool startBatch(std::size_t vertexCount, std::size_t indexCount, TextureHandle texture, const BlendFunc& blend);
@@ -162,6 +183,9 @@ private:
     std::vector<AffineTransform> transforms_;
     bool transformIsIdentity_ = true;
     std::vector<Target> targets_;
+    // Clip rectangles in world design points, each already intersected with
+    // the one below it.
+    std::vector<Rect> clips_;
 };
 
 } // namespace engine

@@ -190,14 +190,11 @@ private:
     bool isActive() const { return running_ && !paused_; }
 
     // What actions and the frame write and read most (geometry, its dirty
-    // flag, opacity and the parent link read for cascading) comes first, so
-    // that it shares one cache line with the object header.
+    // flag, colour and opacity, the parent link read for cascading) comes
+    // first, so that it shares the object header's cache line or the next.
     Point position_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
-    // cos and sin of rotation_, updated with it, so that a node that moves
-    // without turning costs no trigonometry when its transform is rebuilt.
-    float rotationCos_ = 1, rotationSin_ = 0;
     mutable bool toParentDirty_ = true;
     std::uint8_t opacity_ = 255;
     std::uint8_t displayedOpacity_ = 255;
@@ -206,14 +203,17 @@ private:
     bool visible_ = true;
     bool ignoreAnchor_ = false;
     mutable bool childrenSorted_ = true;
-    Node* parent_ = nullptr;
-    Point anchor_;
-    Size contentSize_;
-    mutable AffineTransform toParent_;
     Color3B color_;
     Color3B displayedColor_;
     bool running_ = false;
     bool paused_ = false;
+    Node* parent_ = nullptr;
+    // cos and sin of rotation_, updated with it, so that a node that moves
+    // without turning costs no trigonometry when its transform is rebuilt.
+    float rotationCos_ = 1, rotationSin_ = 0;
+    Point anchor_;
+    Size contentSize_;
+    mutable AffineTransform toParent_;
     mutable std::vector<RefPtr<Node>> children_;
 
     int tag_ = kInvalidTag;

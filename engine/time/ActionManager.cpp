@@ -6,14 +6,6 @@
 
 namespace engine {
 
-namespace {
-
-// Entries between the one being stepped and the one whose memory is
-// requested; a step takes roughly a third of a memory round trip.
-constexpr std::size_t kPrefetchDistance = 3;
-
-} // namespace
-
 ActionManager* ActionManager::create()
 {
     auto* manager = new ActionManager();
@@ -146,14 +138,6 @@ void ActionManager::update(float dt)
     // Indexed, since a step may add entries (and move the vector); those
     // carry the added mark and wait for the next update.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        // Actions and targets lie scattered over the heap, and a frame with
-        // thousands of them waits on memory more than it computes: asking
-        // early for the ones a few entries ahead hides most of that wait.
-        if (i + kPrefetchDistance < entries_.size()) {
-            const Entry& ahead = entries_[i + kPrefetchDistance];
-            __builtin_prefetch(ahead.action.get());
-            __builtin_prefetch(ahead.target);
-        }
         if (entries_[i].removed || entries_[i].paused || entries_[i].added)
             continue;
         Action* action = entries_[i].action.get();

@@ -2,6 +2,7 @@
 
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollViewDelegate.h"
 
@@ -223,6 +224,17 @@ void ScrollView::updateSchedule()
 Rect ScrollView::getViewRect() const
 {
     return nodeToWorldTransform().apply(Rect({0, 0}, getViewSize()));
+}
+
+void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToWorld)
+{
+    if (!isVisible()) {
+        return;
+    }
+    AffineTransform world = parentToWorld.concat(nodeToParentTransform());
+    renderer.pushClipRect(world.apply(Rect({0, 0}, getViewSize())));
+    Node::visit(renderer, parentToWorld);
+    renderer.popClipRect();
 }
 
 bool ScrollView::isNodeVisible(const Node* node) const

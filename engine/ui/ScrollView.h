@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/AffineTransform.h"
 #include "engine/base/Point.h"
 #include "engine/base/Rect.h"
 #include "engine/base/RefPtr.h"
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class Renderer;
 class ScrollViewDelegate;
 class Touch;
 
@@ -26,10 +28,9 @@ class Touch;
 // slowing down, then bounces it back inside the bounds. Without bouncing it
 // stops at the bounds.
 //
-// The renderer has no clip rectangle, so children are not clipped to the
-// view: content that straddles the view's edge draws across it. Place the
-// view where that does not show, or keep only visible content (as TableView
-// does).
+// Children draw clipped to the view's rectangle in world space (its bounding
+// box when an ancestor rotates), so content that straddles the view's edge
+// is cut there rather than drawn over what surrounds the view.
 //
 // Touches: a targeted touch delegate that claims one touch at a time that
 // begins inside the view while the view and all its ancestors are visible;
@@ -111,6 +112,8 @@ public:
     // Also ends any glide or animation (their update is unscheduled).
     void cleanup() override;
     void update(float dt) override;
+    // Draws the children clipped to the view's rectangle.
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
 protected:
     ScrollView() = default;

@@ -140,8 +140,9 @@ protected:
               "ShootingGallery/WC_EXIT", "ShootingGallery/Bottle_In", "ShootingGallery/Bottle_Out",
               "ShootingGallery/Bottle_Shot", "ShootingGallery/BAD_SHOT"})
             writeSheet(sheet, 3, kTargetSide);
-        // The walk-in lasts 0.8 s.
+        // The walk-in lasts 0.8 s, the chamber's power-up 0.4 s.
         writeSheet("CB_PlayerEnter", 20, 16);
+        writeSheet("ChamberPowerUp", 10, 16);
         for (const std::string& sound : soundNames())
             writeFile(sound + ".ogg");
         engine::FileUtils::getInstance()->setAssetRoot(root_.string());
@@ -184,7 +185,10 @@ protected:
         engine::Director::getInstance()->reset();
         engine::AutoreleasePool::instance().drain();
         GameInfoManager::resetSharedManagerForTesting();
-        AnimatedSprite::purgeAllAnimations();
+        // The cache remembers where a sheet was found: the next test's root
+        // is another directory.
+        for (const std::string& sheet : sheets_)
+            AnimatedSprite::unloadAnimation(sheet);
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::TextureCache::getInstance()->removeAllTextures();
         engine::FileUtils::getInstance()->purgeCachedEntries();
@@ -235,8 +239,9 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    void writeSheet(const std::string& name, int frames, int side) const
+    void writeSheet(const std::string& name, int frames, int side)
     {
+        sheets_.push_back(name);
         writeFile("animations/" + name + ".pvr.ccz",
                   shooting_test::sheetTexture(static_cast<std::uint32_t>(frames * side), static_cast<std::uint32_t>(side)));
         const std::string plist = shooting_test::sheetPlist(frames, side);
@@ -340,6 +345,7 @@ protected:
     }
 
     std::filesystem::path root_;
+    std::vector<std::string> sheets_;
     engine::NullAudioEngine* audio_ = nullptr;
     engine::RefPtr<engine::Scene> below_;
     engine::RefPtr<ShootingGalleryLevelScene> scene_;

@@ -8,6 +8,7 @@
 #include "level/GameOverLayer.h"
 #include "model/Achievement.h"
 #include "model/GameScore.h"
+#include "platform/Analytics.h"
 #include "shooting/GunChamberLayer.h"
 #include "shooting/ShootingLevelBonusIndicator.h"
 
@@ -25,7 +26,7 @@ namespace {
 // A scripted game: the test chooses the wave, waits for targets and shoots
 // them by the centres of their cells.
 class GalleryPlayTest : public ShootingTest {
-protected:
+public:
     struct Spawn {
         const char* kind;
         float stay = SpawnInfo::kUnlimitedStay;
@@ -50,6 +51,8 @@ protected:
     // Enters the gallery, puts the wave in place and reloads: the wave starts.
     ShootingGalleryLevelScene* play(ShootingGalleryWave* wave)
     {
+        // Frames drain the autorelease pool that holds the new wave.
+        engine::RefPtr<ShootingGalleryWave> held(wave);
         ShootingGalleryLevelScene* scene = enterGallery();
         if (!scene)
             return nullptr;
@@ -210,9 +213,11 @@ TEST_F(GalleryPlayTest, ShootingADamselCostsTenPointsAndTheMultiplier)
     EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const std::string& name) {
         return name.find("Baby hit") != std::string::npos || name.find("Woman Scream") != std::string::npos;
     }));
-    // She leaves, and the wave is over.
-    runFor(2);
+    // She leaves, and 1.5 s after the wave is over the next one comes.
+    runFor(1);
     EXPECT_TRUE(scene->getActiveTargets().empty());
+    EXPECT_EQ(scene->getWaveIndex(), 1u);
+    runFor(1);
     EXPECT_EQ(scene->getWaveIndex(), 2u);
 }
 
@@ -311,18 +316,22 @@ TEST_F(GalleryPlayTest, TenCleanWavesEarnQuickDrawAndAnEscapedBottleBreaksTheStr
     EXPECT_EQ(scene->getWaveIndex(), 2u);
     EXPECT_EQ(scene->getCleanWavesInARow(), 0);
     Achievement* quickDraw = galleryLevel()->quickDrawAchievement();
-    for (unsigned wave = 3; wave <= 11; ++wave) {
+    // Ten finished waves (2 to 11) without an escaped bottle.
+    for (unsigned wave = 3; wave <= 12; ++wave) {
         scene->setWaveIndex(wave);
-        EXPECT_EQ(recorded(quickDraw), wave == 11) << wave;
+        EXPECT_EQ(recorded(quickDraw), wave == 12) << wave;
     }
     EXPECT_TRUE(scene->isQuickDrawEarned());
 }
 
 TEST_F(GalleryPlayTest, AnOutlawWhoseTimeRunsOutEndsTheGame)
 {
-    ShootingGalleryLevelScene* scene = play(waveOf({{"cowboy", 1.0f}, {"damsel"}, {"cowboy"}}));
+    ShootingGalleryLevelScene* scene = play(waveOf({{"cowboy"}, {"damsel"}, {"cowboy", 1.0f}}));
     ASSERT_NE(scene, nullptr);
-    ASSERT_TRUE(shootOne("cowboy"));
+    ShootingGalleryTarget* first = scene->getShootingGalleryWave()->getSpawns()->objectAt(0)->getTarget();
+    ASSERT_EQ(living("cowboy").size(), 1u);
+    tapWorld(cellCentre(first));
+    ASSERT_FALSE(first->getAlive());
     scene->updateScore(1234);
     runFor(1.5f);
     // He has shot: the game is over before the menu shows.
@@ -357,6 +366,34 @@ TEST_F(GalleryPlayTest, AnOutlawWhoseTimeRunsOutEndsTheGame)
     swipeReload();
     EXPECT_TRUE(scene->isGameRunning());
     EXPECT_FALSE(living("cowboy").empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GalleryPlayTest, TheSharingPicturePosesFixedTargets)
+{
+    writeSheet("Deaths/Death_21", 30, 16);
+    ShootingGalleryLevelScene* scene = enterGallery();
+    ASSERT_NE(scene, nullptr);
+    scene->setupScreenshot();
+    frame();
+    EXPECT_EQ(layer()->getHighScoreLabel()->getString(), "Best 6,274");
+    EXPECT_EQ(layer()->getScoreLabel()->getString(), "117");
+    EXPECT_EQ(layer()->getMultiplierLabel()->getString(), "5X");
+    EXPECT_TRUE(chamber()->hasBulletInChamber());
+    EXPECT_EQ(chamber()->getDelegate(), nullptr);
+    for (int cell : {1, 3, 5, 8, 10, 15})
+        EXPECT_NE(layer()->getCell(cell)->getCurrentAnimationName(), "") << cell;
+    EXPECT_EQ(layer()->getCell(11)->getCurrentAnimationName(), "Deaths/Death_21");
+    EXPECT_EQ(layer()->getFreeCells()->count(), 16u - 7u);
+    EXPECT_EQ(layer()->getReloadAlert(), nullptr);
+    // The bottle freezes after one frame, the first cowboy after six.
+    runFor(0.3f);
+    EXPECT_EQ(layer()->getCell(15)->getPlaybackSpeed(), 0);
+    EXPECT_EQ(layer()->getCell(1)->getPlaybackSpeed(), 0);
+    EXPECT_EQ(layer()->getCell(8)->getPlaybackSpeed(), 1);
 }
 
 } // namespace

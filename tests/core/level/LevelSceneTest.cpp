@@ -232,7 +232,7 @@ TEST_F(PlayingLevelTest, TheBackKeyStepsBackOneLayerAtATime)
     runFor(0.3f);
     EXPECT_EQ(scene_->getSettingsMenu()->getPosition(), engine::Point(0, 0));
     EXPECT_FALSE(scene_->getPauseLayer()->getBottomButton()->isEnabled());
-    MenuLayer* settings = scene_->getSettingsMenu();
+    engine::RefPtr<MenuLayer> settings = scene_->getSettingsMenu();
     pressBack();
     EXPECT_EQ(scene_->getSettingsMenu(), nullptr);
     EXPECT_TRUE(scene_->getPauseLayer()->getBottomButton()->isEnabled());

@@ -18,7 +18,6 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/TransitionCrossFade.h"
 
 // The menus fixture's design size.
 namespace {
@@ -119,11 +118,11 @@ TEST_F(TownMenuTest, TappingANeighbourPagesToItAndALockedBuildingBlinksItsHint)
     tap(currentBuilding() + engine::Point(kBuildingWidth, 0));
     wait(0.5f);
     EXPECT_EQ(town->getCollection()->getCurrentIndex(), 1);
-    EXPECT_EQ(town->getLevelTitleLabel()->getString(), "hobby_horse");
+    EXPECT_EQ(town->getLevelTitleLabel()->getString(), level(1)->getKey());
     EXPECT_EQ(town->getIncomingTitleLabel()->getParent(), nullptr);
     EXPECT_EQ(town->getLevelTitleLabel()->getOpacity(), 255);
     EXPECT_EQ(effectCount("Game_swipe_new_01.ogg"), 1u);
-    EXPECT_EQ(town->getInfoLabel()->getString(), "Earn SGAchievementTitle1 in shooting_gallery");
+    EXPECT_EQ(town->getInfoLabel()->getString(), "Earn SGAchievementTitle1 in " + level(0)->getKey());
     EXPECT_FALSE(town->getScoreLabel()->isVisible());
     // A locked building plays no rollover sound.
     EXPECT_EQ(effectCount(level(1)->getRolloverSound().substr(3) + ".ogg"), 0u);
@@ -152,9 +151,7 @@ TEST_F(TownMenuTest, TappingTheCurrentOpenBuildingPushesItsLoadingScene)
     tap(currentBuilding());
     const auto& stack = engine::Director::getInstance()->getSceneStack();
     ASSERT_EQ(stack.size(), 2u);
-    auto* fade = dynamic_cast<engine::TransitionCrossFade*>(stack.back().get());
-    ASSERT_NE(fade, nullptr);
-    auto* loading = dynamic_cast<LevelLoadingScene*>(fade->getInScene());
+    auto* loading = dynamic_cast<LevelLoadingScene*>(stack.back().get());
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->getLevel(), level(0));
     EXPECT_EQ(effectCount("TWK_M-GAME_SEL_LOAD_COMBO.ogg"), 1u);

@@ -20,8 +20,9 @@ protected:
     void SetUp() override
     {
         MenuTest::SetUp();
-        std::set<std::string> images = {LevelsMenuLayer::kSignpostImage,
-                                        "UI/BUTTONS/UI_menuBtn.png",
+        // The strip centres its cells as if they were all one width.
+        buildings_.insert(LevelsMenuLayer::kSignpostImage);
+        std::set<std::string> images = {"UI/BUTTONS/UI_menuBtn.png",
                                         "UI/BUTTONS/UI_menuCloseBtn.png",
                                         "UI/BUTTONS/UI_scoresBtn_icon.png",
                                         "UI/BUTTONS/UI_achBtn_icon.png",

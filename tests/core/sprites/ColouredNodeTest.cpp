@@ -75,12 +75,6 @@ class GLContext {
 public:
     bool open(int width, int height)
     {
-#if defined(__SANITIZE_ADDRESS__)
-        // SDL's video backend and the GL driver keep per-process allocations
-        // they never free; the driver is unloaded before leaks are reported,
-        // so suppressions by library name cannot match them.
-        __lsan::ScopedDisabler driverAllocations;
-#endif
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         // The video subsystem stays up for the rest of the process: the GL
         // driver it loaded is then still there when leak reports name it.
@@ -116,6 +110,14 @@ private:
 
 TEST_F(ColouredNodeTest, TenPercentBlackDarkensWhatLiesBelowByTenPercent)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // SDL's video backend and the GL driver keep per-process allocations
+    // they never free, at start-up and at the first draws; the driver's
+    // frames cannot be named in leak reports, so suppressions by library
+    // cannot match them. The node's own code is leak-checked by the tests
+    // on the null renderer.
+    __lsan::ScopedDisabler driverAllocations;
+#endif
     GLContext gl;
     if (!gl.open(200, 100))
         GTEST_SKIP() << "no GLES 2 context: " << SDL_GetError();

@@ -1,3 +1,4 @@
+#include "GLTestContext.h"
 #include "RenderFixture.h"
 
 #include "engine/render/ColorLayer.h"
@@ -19,13 +20,13 @@ using namespace engine;
 // probes the pixels read back.
 class GLES2PixelTest : public RenderTest {
 protected:
-    static constexpr int kSize = 128;
+    static constexpr int kSize = kGLTestWindowSize;
 
     void SetUp() override
     {
         RenderTest::SetUp();
         Renderer::setCurrent(nullptr);
-        if (!glContext())
+        if (!glTestContext())
             GTEST_SKIP() << "no GLES 2 context: " << SDL_GetError();
         gl_ = GLES2Renderer::create();
         ASSERT_NE(gl_, nullptr);
@@ -46,24 +47,6 @@ protected:
         AutoreleasePool::instance().drain();
         gl_.reset();
         RenderTest::TearDown();
-    }
-
-    // One hidden offscreen window with a GLES 2 context for the whole test
-    // program, kept until exit as the game keeps its own: unloading the GL
-    // driver mid-process would strand its internal allocations.
-    static bool glContext()
-    {
-        static SDL_GLContext context = [] {
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-                return SDL_GLContext{};
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-            SDL_Window* window = SDL_CreateWindow("pixels", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-            return window ? SDL_GL_CreateContext(window) : SDL_GLContext{};
-        }();
-        return context != nullptr;
     }
 
     // RGBA of world point (x, y) in a frame read back top row first.
