@@ -31,12 +31,17 @@ void DesktopHostGameServices::login(double now)
 
 void DesktopHostGameServices::logout()
 {
+    silentSignInPending_ = false;
     signedIn_ = false;
     signInAt_.reset();
 }
 
 bool DesktopHostGameServices::loggedIn(double now)
 {
+    if (silentSignInPending_) {
+        silentSignInPending_ = false;
+        login(now);
+    }
     if (signInAt_ && now >= *signInAt_) {
         signedIn_ = true;
         signInAt_.reset();

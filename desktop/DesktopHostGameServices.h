@@ -8,10 +8,11 @@
 #include <vector>
 
 // A local stand-in for the online game services, so the sign-in and score
-// polling paths run end to end without a network: sign-in completes a second
-// after it is asked for, submitted scores and achievements are kept in a JSON
-// file in the data directory, and leaderboard loads are answered a few frames
-// after they start, with a handful of made-up friends beside the player.
+// polling paths run end to end without a network: as on a phone, the player
+// is signed in silently a second after the game first asks (and a second after
+// any later sign-in request); submitted scores and achievements are kept in a
+// JSON file in the data directory, and leaderboard loads are answered a few
+// frames after they start, with a handful of made-up friends beside the player.
 // Times are the game's clock (seconds), advanced once per frame.
 class DesktopHostGameServices {
 public:
@@ -22,8 +23,10 @@ public:
     DesktopHostGameServices(std::string storePath, std::uint32_t seed);
 
     void login(double nowSeconds);
+    // Signs out; the silent sign-in at start is not repeated.
     void logout();
-    // True once a sign-in has completed and until sign-out.
+    // True once a sign-in has completed and until sign-out. The first call
+    // starts the silent sign-in.
     bool loggedIn(double nowSeconds);
 
     void submitScore(const std::string& leaderboard, std::int64_t score);
@@ -53,6 +56,7 @@ private:
     std::uint32_t seed_;
     std::optional<double> signInAt_;
     bool signedIn_ = false;
+    bool silentSignInPending_ = true;
     std::map<std::string, std::vector<std::int64_t>> scores_;
     std::map<std::string, double> achievements_;
     std::map<RequestKey, std::uint64_t> loads_; // request → frame it was started

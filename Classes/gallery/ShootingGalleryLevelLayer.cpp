@@ -157,8 +157,12 @@ void ShootingGalleryLevelLayer::clearAllNodes()
 {
     ShootingLevelLayer::clearAllNodes();
     spawnQueue_.clear();
-    for (const auto& [target, cell] : targetCells_)
-        freeCells_->addObject(cell);
+    // Busy cells go back in grid order, so a new game does not depend on
+    // where the targets happened to be allocated.
+    for (AnimatedSprite* cell : *cells_) {
+        if (!freeCells_->contains(cell))
+            freeCells_->addObject(cell);
+    }
     targetCells_.clear();
     for (AnimatedSprite* cell : *freeCells_) {
         cell->stopAllActions();

@@ -2,24 +2,9 @@
 
 #include "engine/base/AutoreleasePool.h"
 
-#include <cassert>
-
 namespace engine {
 
 Ref::~Ref() = default;
-
-void Ref::retain()
-{
-    assert(count_ > 0);
-    ++count_;
-}
-
-void Ref::release()
-{
-    assert(count_ > 0);
-    if (--count_ == 0)
-        delete this;
-}
 
 Ref* Ref::autorelease()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cassert>
+
 namespace engine {
 
 // Base of every reference-counted engine object. An object starts with a
@@ -10,8 +12,18 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
-    void retain();
-    void release();
+    // Inline: retain and release run several times per node and frame.
+    void retain()
+    {
+        assert(count_ > 0);
+        ++count_;
+    }
+    void release()
+    {
+        assert(count_ > 0);
+        if (--count_ == 0)
+            delete this;
+    }
     Ref* autorelease();
     unsigned referenceCount() const { return count_; }
 

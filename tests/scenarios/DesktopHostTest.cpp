@@ -177,6 +177,23 @@ TEST_F(DesktopHostTest, GameServicesAreUnavailableByDefault)
     EXPECT_FALSE(bridge->callBool(JavaHost::kClassPath, "gameServicesLoggedInJNI", "()Z"));
 }
 
+TEST_F(DesktopHostTest, LocalGameServicesSignInSilentlyAtStartButNotAfterSignOut)
+{
+    startHost("en", true);
+    HostBridge* bridge = HostBridge::getInstance();
+    const char* path = JavaHost::kClassPath;
+    clock_ = 5;
+    EXPECT_FALSE(bridge->callBool(path, "gameServicesLoggedInJNI", "()Z"));
+    clock_ = 5.9;
+    EXPECT_FALSE(bridge->callBool(path, "gameServicesLoggedInJNI", "()Z"));
+    clock_ = 6;
+    EXPECT_TRUE(bridge->callBool(path, "gameServicesLoggedInJNI", "()Z"));
+
+    bridge->callVoid(path, "gameServicesLogoutJNI", "()V");
+    clock_ = 60;
+    EXPECT_FALSE(bridge->callBool(path, "gameServicesLoggedInJNI", "()Z"));
+}
+
 TEST_F(DesktopHostTest, LocalGameServicesSignInAfterASecondAndAnswerLoadsFramesLater)
 {
     startHost("en", true);

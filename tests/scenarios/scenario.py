@@ -4,16 +4,31 @@
   scenario.py --binary B --workdir W [--script S] [--arg A ...] --expect-exit N
               [--stderr REGEX] [--stdout REGEX]
               [--json FILE:PATH=JSON] [--game-state FILE:PATH=JSON] [--varied-png FILE]
+              [--nodes FILE:SELECTOR:FIELD=JSON] [--at FILE:X,Y=TEXT]
+              [--host-calls FILE:REGEX=JSON]
 
 --json checks a value of a dumped JSON file (PATH is dot separated, list
 indices are numbers); --game-state checks a value of the stored game state
 (the base64 JSON under "game_state" in the dump's settings); --varied-png
 checks that a screenshot is not a single flat colour.
+
+--nodes checks the list of FIELD of every shown node (it and all its
+ancestors visible) that SELECTOR picks out of a dump's tree, in tree order.
+SELECTOR is a chain of class names: "A/B" is a B somewhere under an A,
+"A>B" a B directly under an A. FIELD is a key of the dumped node (class,
+tag, position, size, text) or "texts": the texts of the shown labels of the
+node's subtree, itself first.
+--at checks that a script's tap lands where it should: of the shown labels,
+the one nearest to X,Y (fractions of the root scene's size, as in a script)
+shows TEXT, and the point is within that label's size of its position.
+--host-calls checks the host calls whose method matches REGEX, in order,
+against a JSON list of {"method", "args"} objects.
 """
 
 import argparse
 import base64
 import json
+import math
 import os
 import re
 import shutil
@@ -105,6 +120,85 @@ def check_varied_png(path):
         fail(f"{path} ({width}x{height}) is one flat colour {colours}")
 
 
+def shown_nodes(tree):
+    """Yields (node, ancestors) for every node shown: it and every ancestor visible."""
+    def walk(node, ancestors):
+        if not node.get("visible", False):
+            return
+        yield node, ancestors
+        for child in node.get("children", []):
+            yield from walk(child, ancestors + [node])
+    if tree:
+        yield from walk(tree, [])
+
+
+def parse_selector(selector):
+    """"A/B>C" -> [("A", None), ("B", "/"), ("C", ">")]: each class with the
+    link to the class before it."""
+    steps, link = [], None
+    for token in re.split(r"([/>])", selector):
+        if token in ("/", ">"):
+            link = token
+        elif token:
+            steps.append((token, link))
+            link = None
+    return steps
+
+
+def selector_matches(steps, node, ancestors):
+    if not steps or node["class"] != steps[-1][0]:
+        return False
+    if len(steps) == 1:
+        return True
+    link = steps[-1][1]
+    if link == ">":
+        return bool(ancestors) and selector_matches(steps[:-1], ancestors[-1], ancestors[:-1])
+    return any(selector_matches(steps[:-1], ancestors[i], ancestors[:i]) for i in range(len(ancestors)))
+
+
+def subtree_texts(node):
+    return [shown["text"] for shown, _ in shown_nodes(node) if "text" in shown]
+
+
+def check_nodes(document, spec, source):
+    target, expected_text = spec.split("=", 1)
+    _, selector, field = target.split(":", 2)
+    steps = parse_selector(selector)
+    picked = [node for node, ancestors in shown_nodes(document.get("tree")) if selector_matches(steps, node, ancestors)]
+    actual = [subtree_texts(node) if field == "texts" else node.get(field) for node in picked]
+    expected = json.loads(expected_text)
+    if actual != expected:
+        fail(f"{source}: {field} of {selector} is {json.dumps(actual)}, expected {json.dumps(expected)}")
+
+
+def check_at(document, spec, source):
+    target, text = spec.split("=", 1)
+    x_text, y_text = target.split(":", 1)[1].split(",")
+    tree = document.get("tree") or {}
+    width, height = tree.get("size", [0, 0])
+    point = (float(x_text) * width, float(y_text) * height)
+    labels = [node for node, _ in shown_nodes(tree) if "text" in node]
+    if not labels:
+        fail(f"{source}: no label shown")
+
+    def distance(node):
+        return math.hypot(node["position"][0] - point[0], node["position"][1] - point[1])
+
+    nearest = min(labels, key=distance)
+    if nearest["text"] != text or distance(nearest) > max(nearest["size"]):
+        fail(f"{source}: the tap at {x_text},{y_text} ({point[0]:.0f}, {point[1]:.0f}) lands nearest to "
+             f"{json.dumps(nearest['text'])} at {nearest['position']}, expected {json.dumps(text)}")
+
+
+def check_host_calls(document, spec, source):
+    target, expected_text = spec.split("=", 1)
+    pattern = target.split(":", 1)[1]
+    actual = [call for call in document.get("host_calls", []) if re.search(pattern, call.get("method", ""))]
+    expected = json.loads(expected_text)
+    if actual != expected:
+        fail(f"{source}: host calls matching {pattern!r} are {json.dumps(actual)}, expected {json.dumps(expected)}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", required=True)
@@ -117,6 +211,9 @@ def main():
     parser.add_argument("--json", action="append", default=[])
     parser.add_argument("--game-state", action="append", default=[])
     parser.add_argument("--varied-png", action="append", default=[])
+    parser.add_argument("--nodes", action="append", default=[])
+    parser.add_argument("--at", action="append", default=[])
+    parser.add_argument("--host-calls", action="append", default=[])
     options = parser.parse_args()
 
     # Every run starts from a first launch: an empty data directory.
@@ -156,6 +253,11 @@ def main():
             fail(f"{name}: no game_state in the settings")
         state = json.loads(base64.b64decode(encoded, validate=True))
         check_value(state, spec, name + " game_state")
+    for option, check in ((options.nodes, check_nodes), (options.at, check_at),
+                          (options.host_calls, check_host_calls)):
+        for spec in option:
+            name = spec.split(":", 1)[0]
+            check(document(name), spec, name)
     for png in options.varied_png:
         check_varied_png(os.path.join(options.workdir, png))
     print("PASS")

@@ -101,14 +101,18 @@ TEST_P(GallerySoakTest, RandomPlayKeepsTheGameConsistent)
             runFor(uniform(0, 1.5f));
             break;
         }
-        // Shooting at targets that are really there.
+        // Shooting at a target that is really there: the one in the lowest
+        // cell, so the run does not depend on where objects were allocated.
         if (random() % 3 == 0) {
-            for (ShootingGalleryTarget* target : scene->getActiveTargets()) {
-                if (AnimatedSprite* cell = scene->galleryLayer()->spriteForTarget(target)) {
-                    tapWorld(cell->getParent()->convertToWorldSpace(cell->getPosition()));
-                    break;
+            AnimatedSprite* aim = nullptr;
+            for (AnimatedSprite* cell : *scene->galleryLayer()->getCells()) {
+                for (ShootingGalleryTarget* target : scene->getActiveTargets()) {
+                    if (!aim && scene->galleryLayer()->spriteForTarget(target) == cell)
+                        aim = cell;
                 }
             }
+            if (aim)
+                tapWorld(aim->getParent()->convertToWorldSpace(aim->getPosition()));
         }
 
         ASSERT_LE(scene->getActiveTargets().size(), 16u);
