@@ -5,6 +5,14 @@
 // The document is a full one: five levels with 20 scores each, every
 // achievement earned, every statistic set. Goals: median save at most 3x the
 // raw commit, p99 at most 0.25 ms, no save over 1 ms.
+//
+// Both sides follow the same checkpoint policy: once the journal passes the
+// store's threshold a passive checkpoint runs off the timed region and the
+// writer waits for it, as saves in play (at most one a frame) leave the
+// store's worker time to finish one. So the journal starts afresh on both
+// sides; without the wait a save loop with no pause would grow it without end.
+// The machine may be shared: the count of samples over 1 ms is printed for
+// the raw commits as well, as the noise floor of the last goal.
 
 #include "model/Base64.h"
 #include "model/GameInfoManager.h"
@@ -39,6 +47,8 @@ struct Summary {
     double medianMs = 0;
     double p99Ms = 0;
     double maxMs = 0;
+    std::size_t overOneMs = 0;
+    std::size_t samples = 0;
 };
 
 std::map<std::string, Summary> summaries;
@@ -52,6 +62,9 @@ Summary summarise(std::vector<double> samplesMs)
     summary.medianMs = samplesMs[samplesMs.size() / 2];
     summary.p99Ms = samplesMs[std::min(samplesMs.size() - 1, samplesMs.size() * 99 / 100)];
     summary.maxMs = samplesMs.back();
+    summary.samples = samplesMs.size();
+    summary.overOneMs = static_cast<std::size_t>(
+        samplesMs.end() - std::upper_bound(samplesMs.begin(), samplesMs.end(), 1.0));
     return summary;
 }
 
@@ -82,6 +95,8 @@ std::filesystem::path workDirectory()
     return directory;
 }
 
+engine::SqliteKeyValueStore* sqliteStore = nullptr;
+
 // Opens the persistent store and fills a full document through the store's
 // own operations.
 GameInfoManager& fullStore()
@@ -92,6 +107,7 @@ GameInfoManager& fullStore()
             std::fprintf(stderr, "cannot open the settings database\n");
             std::exit(1);
         }
+        sqliteStore = kv.get();
         engine::KeyValueStore::install(std::move(kv));
         GameInfoManager* manager = GameInfoManager::sharedManager();
         for (Level* level : *manager->getLevels()) {
@@ -119,6 +135,7 @@ void BM_SaveAfterStatistic(benchmark::State& state)
         Clock::time_point start = Clock::now();
         store.coinShot();
         samples.push_back(elapsedMs(start));
+        sqliteStore->waitForBackgroundCheckpoint();
     }
     report(state, "save (statistic)", samples);
 }
@@ -138,6 +155,7 @@ void BM_SaveAfterTopScore(benchmark::State& state)
         samples.push_back(elapsedMs(start));
         state.PauseTiming();
         engine::AutoreleasePool::instance().drain();
+        sqliteStore->waitForBackgroundCheckpoint();
         state.ResumeTiming();
     }
     report(state, "save (top score)", samples);
@@ -151,6 +169,7 @@ void BM_SaveUnchanged(benchmark::State& state)
         Clock::time_point start = Clock::now();
         store.save();
         samples.push_back(elapsedMs(start));
+        sqliteStore->waitForBackgroundCheckpoint();
     }
     report(state, "save (unchanged)", samples);
 }
@@ -198,6 +217,13 @@ const CapturedStates& capturedStates()
     return states;
 }
 
+// Journal size in pages after the latest raw commit.
+int onRawJournalCommit(void* journalPages, sqlite3*, const char*, int pages)
+{
+    *static_cast<int*>(journalPages) = pages;
+    return SQLITE_OK;
+}
+
 void rawCommits(benchmark::State& state, const std::string& name, const std::string& first,
                 const std::string& second)
 {
@@ -217,6 +243,8 @@ void rawCommits(benchmark::State& state, const std::string& name, const std::str
                        "INSERT INTO settings(key, value) VALUES(?1, ?2) "
                        "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                        -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+    int journalPages = 0;
+    sqlite3_wal_hook(db, &onRawJournalCommit, &journalPages);
     std::vector<double> samples;
     int commits = 0;
     for (auto _ : state) {
@@ -228,7 +256,8 @@ void rawCommits(benchmark::State& state, const std::string& name, const std::str
             state.SkipWithError("raw commit failed");
         sqlite3_reset(upsert);
         samples.push_back(elapsedMs(start));
-        if (++commits % (kRawCheckpointPages / 8) == 0) {
+        ++commits;
+        if (journalPages >= kRawCheckpointPages) {
             state.PauseTiming();
             sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
             state.ResumeTiming();
@@ -275,8 +304,8 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     for (const auto& [name, summary] : summaries)
-        std::printf("%-18s median %.4f ms  p99 %.4f ms  max %.4f ms\n", name.c_str(), summary.medianMs, summary.p99Ms,
-                    summary.maxMs);
+        std::printf("%-18s median %.4f ms  p99 %.4f ms  max %.4f ms  over 1 ms %zu of %zu\n", name.c_str(),
+                    summary.medianMs, summary.p99Ms, summary.maxMs, summary.overOneMs, summary.samples);
     for (const char* kind : {"statistic", "top score", "unchanged"}) {
         std::string saveName = std::string("save (") + kind + ")";
         std::string rawName = std::string("raw (") + kind + ")";

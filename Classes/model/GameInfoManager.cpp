@@ -218,6 +218,7 @@ void GameInfoManager::replaceUnreadableState(const std::string& storedText, cons
               << "state is kept under \"" << kGameStateUnreadableKey << "\"\n";
     engine::KeyValueStore::shared()->setString(kGameStateUnreadableKey, storedText);
     document_.SetObject();
+    writer_.markAllChanged();
     save();
 }
 
@@ -282,6 +283,7 @@ int GameInfoManager::getLevelLockedState(const Level& level) const
 
 GameStateValue& GameInfoManager::getLevelData(const Level& level)
 {
+    writer_.markChanged(level.getKey());
     return containerMember(document_, level.getKey(), rapidjson::kObjectType, document_.GetAllocator());
 }
 
@@ -298,11 +300,13 @@ GameStateValue& GameInfoManager::getScoresData(const Level& level)
 
 GameStateValue& GameInfoManager::getGlobalAchievementsData()
 {
+    writer_.markChanged(kGlobalAchievementsKey);
     return containerMember(document_, kGlobalAchievementsKey, rapidjson::kObjectType, document_.GetAllocator());
 }
 
 GameStateValue& GameInfoManager::getStatsData()
 {
+    writer_.markChanged(kStatsKey);
     return containerMember(document_, kStatsKey, rapidjson::kObjectType, document_.GetAllocator());
 }
 
@@ -639,7 +643,7 @@ void GameInfoManager::save()
 {
     std::swap(jsonBuffer_, previousJson_);
     jsonBuffer_.clear();
-    GameStateWriter::write(document_, jsonBuffer_);
+    writer_.writeRoot(document_, jsonBuffer_);
     // encodedBuffer_ holds the encoding of the previous text. Most saves
     // change a statistic or a score and leave the start of the text as it
     // was; the encoding of that start, in whole 3-byte groups, is kept.

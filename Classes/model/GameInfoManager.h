@@ -2,6 +2,7 @@
 
 #include "model/GameStat.h"
 #include "model/GameStateDocument.h"
+#include "model/GameStateWriter.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/RefPtr.h"
@@ -65,7 +66,9 @@ public:
     int getLevelLockedState(const Level& level) const;
 
     // The JSON containers of the layout, created empty (or replacing a value
-    // of the wrong type) when needed.
+    // of the wrong type) when needed. A save writes anew only the parts of the
+    // document handed out since the last save, so get the container again
+    // for changes after a save rather than keep the reference.
     GameStateValue& getLevelData(const Level& level);
     GameStateValue& getAchievementsData(const Level& level);
     GameStateValue& getScoresData(const Level& level);
@@ -175,6 +178,8 @@ private:
     std::vector<GameInfoManagerListener*> listeners_;
     std::function<double()> clock_;
 
+    // Keeps the text of the parts of the document a save did not change.
+    GameStateWriter writer_;
     // Reused by every save so a save allocates nothing once they have grown:
     // the text of this save and of the previous one, and the encoding of the
     // latest.

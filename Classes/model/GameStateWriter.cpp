@@ -139,6 +139,18 @@ void writeInteger(Integer value, Output& out)
     out.advance(std::to_chars(start, start + kMaxLength, value).ptr);
 }
 
+void writeValue(const GameStateValue& value, unsigned level, Output& out);
+
+// A member of an object at the nesting level: the line break, the name and
+// the value (no comma).
+void writeMember(const GameStateValue& name, const GameStateValue& value, unsigned level, Output& out)
+{
+    writeNewline(level + 1, out);
+    writeString(name.GetString(), name.GetStringLength(), out);
+    out.put(": ");
+    writeValue(value, level + 1, out);
+}
+
 void writeValue(const GameStateValue& value, unsigned level, Output& out)
 {
     switch (value.GetType()) {
@@ -163,10 +175,7 @@ void writeValue(const GameStateValue& value, unsigned level, Output& out)
         for (auto member = value.MemberBegin(); member != value.MemberEnd(); ++member) {
             if (member != value.MemberBegin())
                 out.put(',');
-            writeNewline(level + 1, out);
-            writeString(member->name.GetString(), member->name.GetStringLength(), out);
-            out.put(": ");
-            writeValue(member->value, level + 1, out);
+            writeMember(member->name, member->value, level, out);
         }
         writeNewline(level, out);
         out.put('}');
@@ -195,4 +204,41 @@ void GameStateWriter::write(const GameStateValue& value, std::string& out)
 {
     Output output(out);
     writeValue(value, 0, output);
+}
+
+void GameStateWriter::writeRoot(const GameStateValue& root, std::string& out)
+{
+    if (!root.IsObject() || root.MemberCount() == 0) {
+        members_.clear();
+        write(root, out);
+        return;
+    }
+    members_.resize(root.MemberCount());
+    Output output(out);
+    output.put('{');
+    std::size_t index = 0;
+    for (auto member = root.MemberBegin(); member != root.MemberEnd(); ++member, ++index) {
+        if (index > 0)
+            output.put(',');
+        Member& cached = members_[index];
+        const std::string_view name(member->name.GetString(), member->name.GetStringLength());
+        if (cached.changed || cached.name != name || cached.text.empty()) {
+            cached.name = name;
+            cached.text.clear();
+            Output memberOutput(cached.text);
+            writeMember(member->name, member->value, 0, memberOutput);
+            cached.changed = false;
+        }
+        output.put(cached.text.data(), cached.text.size());
+    }
+    writeNewline(0, output);
+    output.put('}');
+}
+
+void GameStateWriter::markChanged(std::string_view memberName)
+{
+    for (Member& member : members_) {
+        if (member.name == memberName)
+            member.changed = true;
+    }
 }

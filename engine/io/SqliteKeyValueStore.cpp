@@ -203,13 +203,18 @@ void SqliteKeyValueStore::close()
 int SqliteKeyValueStore::onJournalCommit(void* store, sqlite3*, const char*, int pages)
 {
     auto* self = static_cast<SqliteKeyValueStore*>(store);
-    if (pages >= self->checkpointPages_) {
-        {
-            std::lock_guard lock(self->mutex_);
-            self->checkpointRequested_ = true;
-        }
-        self->wake_.notify_one();
+    // A smaller journal than at the last request has started afresh.
+    if (pages < self->requestedAtPages_)
+        self->requestedAtPages_ = 0;
+    if (pages - self->requestedAtPages_ < self->checkpointPages_ || self->checkpointPending_.load())
+        return SQLITE_OK;
+    self->requestedAtPages_ = pages;
+    self->checkpointPending_ = true;
+    {
+        std::lock_guard lock(self->mutex_);
+        self->checkpointRequested_ = true;
     }
+    self->wake_.notify_one();
     return SQLITE_OK;
 }
 
@@ -225,11 +230,35 @@ void SqliteKeyValueStore::runCheckpointThread()
             checkpointRequested_ = false;
         }
         // Passive: copies what no reader still needs and never blocks the
-        // writer on the main thread.
-        if (sqlite3_wal_checkpoint_v2(checkpointDb_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
-            SQLITE_OK)
-            ++backgroundCheckpoints_;
+        // writer on the main thread. The writer starts the journal afresh
+        // only when a commit finds every frame copied; frames committed
+        // during the first pass would keep it growing, so a second pass
+        // copies them (saves are far apart, so it usually catches up).
+        bool done = false;
+        for (int pass = 0; pass < 2 && !done; ++pass) {
+            int journalFrames = 0;
+            int copiedFrames = 0;
+            if (sqlite3_wal_checkpoint_v2(checkpointDb_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &journalFrames,
+                                          &copiedFrames) != SQLITE_OK)
+                break;
+            if (pass == 0)
+                ++backgroundCheckpoints_;
+            done = copiedFrames == journalFrames;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            checkpointPending_ = false;
+        }
+        idle_.notify_all();
     }
+}
+
+void SqliteKeyValueStore::waitForBackgroundCheckpoint()
+{
+    if (!checkpointThread_.joinable())
+        return;
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !checkpointPending_.load(); });
 }
 
 void SqliteKeyValueStore::checkpoint()

@@ -49,6 +49,10 @@ public:
     const std::string& path() const { return path_; }
     // Checkpoints the worker thread has finished so far (final after close()).
     int backgroundCheckpointCount() const { return backgroundCheckpoints_.load(); }
+    // Blocks until the worker thread has carried out the checkpoint it was
+    // asked for, if any: for benchmarks and tests that need the journal in a
+    // known state.
+    void waitForBackgroundCheckpoint();
 
 private:
     struct OpenFailure {
@@ -78,8 +82,18 @@ private:
     std::thread checkpointThread_;
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
     bool checkpointRequested_ = false;
     bool stopping_ = false;
+    // From a request until the worker has finished it. Read without the lock
+    // on every commit, so a commit while a checkpoint is due or running costs
+    // one load rather than a lock and a wake-up.
+    std::atomic<bool> checkpointPending_{false};
+    // Journal size, in pages, at the last request; used only by commits. The
+    // next request waits until another checkpointPages_ have been written, so
+    // a writer that keeps the journal from starting afresh does not keep the
+    // worker copying and syncing without pause.
+    int requestedAtPages_ = 0;
     std::atomic<int> backgroundCheckpoints_{0};
 };
 

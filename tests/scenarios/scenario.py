@@ -19,8 +19,9 @@ SELECTOR is a chain of class names: "A/B" is a B somewhere under an A,
 tag, position, size, text) or "texts": the texts of the shown labels of the
 node's subtree, itself first.
 --at checks that a script's tap lands where it should: of the shown labels,
-the one nearest to X,Y (fractions of the root scene's size, as in a script)
-shows TEXT, and the point is within that label's size of its position.
+the one nearest to X,Y (fractions of the root scene's size, as in a script;
+the last in tree order of those equally near) shows TEXT, and the point is
+within that label's size of its position.
 --host-calls checks the host calls whose method matches REGEX, in order,
 against a JSON list of {"method", "args"} objects.
 """
@@ -184,8 +185,13 @@ def check_at(document, spec, source):
     def distance(node):
         return math.hypot(node["position"][0] - point[0], node["position"][1] - point[1])
 
-    nearest = min(labels, key=distance)
-    if nearest["text"] != text or distance(nearest) > max(nearest["size"]):
+    # Of labels equally near, the last in tree order is drawn on top.
+    closest = min(distance(node) for node in labels)
+    nearest = [node for node in labels if distance(node) <= closest + 1][-1]
+    if nearest["text"] == text and distance(nearest) > max(nearest["size"]):
+        fail(f"{source}: the tap at {x_text},{y_text} ({point[0]:.0f}, {point[1]:.0f}) misses "
+             f"{json.dumps(text)} at {nearest['position']}")
+    if nearest["text"] != text:
         fail(f"{source}: the tap at {x_text},{y_text} ({point[0]:.0f}, {point[1]:.0f}) lands nearest to "
              f"{json.dumps(nearest['text'])} at {nearest['position']}, expected {json.dumps(text)}")
 

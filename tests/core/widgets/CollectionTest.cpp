@@ -17,16 +17,17 @@ using engine::Point;
 constexpr float kCellWidth = 200;
 constexpr float kCellHeight = 300;
 
-// Cells of 200 × 300 points anchored at their centres; records what the
-// layer tells its delegate.
+// Cells of 200 × 300 points (or the widths given) anchored at their
+// centres; records what the layer tells its delegate.
 class Strip : public CollectionLayerDataSource, public CollectionLayerDelegate {
 public:
     int numberOfCellsInCollectionLayer(CollectionLayer*) override { return count; }
-    CollectionLayerCell* collectionLayerCellForRowAtIndex(CollectionLayer*, int) override
+    CollectionLayerCell* collectionLayerCellForRowAtIndex(CollectionLayer*, int index) override
     {
         CollectionLayerCell* cell = CollectionLayerCell::create();
         cell->setAnchorPoint({0.5f, 0.5f});
-        cell->setContentSize({kCellWidth, kCellHeight});
+        const auto i = static_cast<std::size_t>(index);
+        cell->setContentSize({i < widths.size() ? widths[i] : kCellWidth, kCellHeight});
         return cell;
     }
     void collectionLayerDidReloadData(CollectionLayer*) override { events.push_back("reload"); }
@@ -40,6 +41,7 @@ public:
     }
 
     int count = 4;
+    std::vector<float> widths;
     std::vector<std::string> events;
 };
 
@@ -103,6 +105,23 @@ TEST_F(CollectionTest, TheCurrentCellIsCentredOnTheLayersOrigin)
     layer_->setZoomScale(0.5f);
     EXPECT_NEAR(cellCentre(3).x, 400, 1e-3);
     EXPECT_NEAR(cellCentre(2).x, 300, 1e-3);
+}
+
+// The strip's middle is placed as if every cell had the average width, so a
+// current cell wider or narrower than the average sits off the layer's
+// origin by half the difference.
+TEST_F(CollectionTest, ACellOfOtherThanTheAverageWidthSitsOffCentreByHalfTheDifference)
+{
+    strip_.widths = {200, 200, 200, 100}; // average 175
+    layer_->reloadData();
+    EXPECT_EQ(layer_->getContainer()->getContentSize(), engine::Size(700, 600));
+    EXPECT_EQ(layer_->getCellOffset(3), Point(600, 0));
+    const float expected[] = {412.5f, 412.5f, 412.5f, 362.5f};
+    for (int index = 0; index < 4; ++index) {
+        layer_->scrollToIndex(index, false);
+        EXPECT_NEAR(cellCentre(index).x, expected[index], 1e-3) << index;
+        EXPECT_NEAR(cellCentre(index).y, 300, 1e-3) << index;
+    }
 }
 
 TEST_F(CollectionTest, ScrollToIndexTellsTheDelegateAndCallsBackOnlyWhenAnimated)
