@@ -140,6 +140,21 @@ void BM_SaveAfterStatistic(benchmark::State& state)
     report(state, "save (statistic)", samples);
 }
 
+// The same saves back to back with no pause for the checkpoint, so that they
+// overlap it: the worst case for the main thread. No ratio is asked of it.
+void BM_SaveAfterStatisticNoPause(benchmark::State& state)
+{
+    GameInfoManager& store = fullStore();
+    std::vector<double> samples;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        store.coinShot();
+        samples.push_back(elapsedMs(start));
+    }
+    sqliteStore->waitForBackgroundCheckpoint();
+    report(state, "save (no pause)", samples);
+}
+
 // The end of a game with a new best score: the first level's list changes,
 // near the start of the text.
 void BM_SaveAfterTopScore(benchmark::State& state)
@@ -290,6 +305,7 @@ BENCHMARK(BM_RawCommitStatistic)->Iterations(20000);
 BENCHMARK(BM_RawCommitTopScore)->Iterations(20000);
 BENCHMARK(BM_RawCommitUnchanged)->Iterations(20000);
 BENCHMARK(BM_SerialiseAndEncode)->Iterations(20000);
+BENCHMARK(BM_SaveAfterStatisticNoPause)->Iterations(20000);
 
 } // namespace
 
@@ -317,8 +333,14 @@ int main(int argc, char** argv)
                     saveName.c_str(), ratio, ratio <= 3 ? "met" : "MISSED", save.p99Ms <= 0.25 ? "met" : "MISSED",
                     save.maxMs <= 1 ? "met" : "MISSED");
     }
+    // A save writes anew only what changed; what it stored must still be the
+    // text of the whole document.
+    std::string full;
+    GameStateWriter::write(fullStore().getDocument(), full);
+    const bool same = engine::KeyValueStore::shared()->getString(kGameStateKey) == Base64::encode(full);
+    std::printf("stored state equals the encoding of the whole document: %s\n", same ? "yes" : "NO");
     GameInfoManager::resetSharedManagerForTesting();
     engine::KeyValueStore::install(nullptr);
     std::filesystem::remove_all(workDirectory());
-    return 0;
+    return same ? 0 : 1;
 }

@@ -24,28 +24,9 @@ const char* MenuGameStatsLayer::getTitle() const
     return "MenuGameStatsTitle";
 }
 
-bool MenuGameStatsLayer::initWithColor(const engine::Color4B& color, float width, float height)
+engine::Rect MenuGameStatsLayer::tableFrame(const engine::Size& size) const
 {
-    if (!MenuLayer::initWithColor(color, width, height))
-        return false;
-    tableView_ = engine::TableView::create(this, getContentSize());
-    if (!tableView_)
-        return false;
-    tableView_->setDirection(engine::ScrollView::Direction::Vertical);
-    tableView_->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TopDown);
-    addChild(tableView_);
-    setContentSize(engine::Size(getContentSize()));
-    return true;
-}
-
-void MenuGameStatsLayer::setContentSize(const engine::Size& size)
-{
-    MenuLayer::setContentSize(size);
-    if (!tableView_)
-        return;
-    tableView_->setViewSize({kTableWidth, 2 * size.height / 3});
-    tableView_->setPosition({(size.width - kTableWidth) / 2, size.height / 6});
-    tableView_->reloadData();
+    return {(size.width - kTableWidth) / 2, size.height / 6, kTableWidth, 2 * size.height / 3};
 }
 
 unsigned MenuGameStatsLayer::numberOfCellsInTableView(engine::TableView* /*table*/)

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "menus/MenuLayer.h"
+#include "menus/MenuTablePageLayer.h"
 #include "model/GameStat.h"
 
-#include "engine/base/RefPtr.h"
-#include "engine/ui/TableViewDataSource.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Size.h"
 
 #include <vector>
 
 namespace engine {
 class TableView;
+class TableViewCell;
 }
 
 // The statistics page: one row per statistic of the game info store, as the
 // store reported them when the page was built.
-class MenuGameStatsLayer : public MenuLayer, public engine::TableViewDataSource {
+class MenuGameStatsLayer : public MenuTablePageLayer {
 public:
     // Width of the list and height of a row, in design points.
     static constexpr float kTableWidth = 1024;
@@ -27,17 +28,14 @@ public:
     engine::Size tableCellSizeForIndex(engine::TableView* table, unsigned idx) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
 
-    bool initWithColor(const engine::Color4B& color, float width, float height) override;
-    using MenuLayer::initWithColor;
-    void setContentSize(const engine::Size& size) override;
-
-    engine::TableView* getTableView() const { return tableView_; }
     const std::vector<GameStat>& getStats() const { return stats_; }
 
 protected:
     MenuGameStatsLayer();
 
+    // kTableWidth wide, centred, between the bands.
+    engine::Rect tableFrame(const engine::Size& size) const override;
+
 private:
-    engine::RefPtr<engine::TableView> tableView_;
     std::vector<GameStat> stats_;
 };

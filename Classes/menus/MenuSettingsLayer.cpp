@@ -25,32 +25,20 @@ const char* MenuSettingsLayer::getTitle() const
 
 bool MenuSettingsLayer::initWithColor(const engine::Color4B& color, float width, float height)
 {
-    if (!MenuLayer::initWithColor(color, width, height))
+    if (!MenuTablePageLayer::initWithColor(color, width, height))
         return false;
-    tableView_ = engine::TableView::create(this, getContentSize());
-    if (!tableView_)
-        return false;
-    tableView_->setDirection(engine::ScrollView::Direction::Vertical);
-    tableView_->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TopDown);
-    addChild(tableView_);
-    setContentSize(engine::Size(getContentSize()));
+    getTableView()->setDelegate(this);
     return true;
 }
 
-void MenuSettingsLayer::setContentSize(const engine::Size& size)
+engine::Rect MenuSettingsLayer::tableFrame(const engine::Size& size) const
 {
-    MenuLayer::setContentSize(size);
-    if (!tableView_)
-        return;
-    tableView_->setViewSize({0.8f * size.width, 0.5f * size.height});
-    tableView_->setPosition({0.1f * size.width, 0.25f * size.height});
-    tableView_->setDelegate(this);
-    tableView_->reloadData();
+    return {0.1f * size.width, 0.25f * size.height, 0.8f * size.width, 0.5f * size.height};
 }
 
-unsigned MenuSettingsLayer::numberOfCellsInTableView(engine::TableView* /*table*/)
+unsigned MenuSettingsLayer::numberOfCellsInTableView(engine::TableView* table)
 {
-    if (!tableView_ || tableView_->getParent() != this)
+    if (table->getParent() != this)
         return 0;
     return static_cast<unsigned>(GameSettingsManager::sharedManager()->getSettings().size());
 }

@@ -1,20 +1,22 @@
 #pragma once
 
-#include "menus/MenuLayer.h"
+#include "menus/MenuTablePageLayer.h"
 
-#include "engine/base/RefPtr.h"
-#include "engine/ui/TableViewDataSource.h"
+#include "engine/base/Color4B.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Size.h"
 #include "engine/ui/TableViewDelegate.h"
 
 namespace engine {
 class TableView;
+class TableViewCell;
 }
 
 // The settings page: one row per on/off option of the settings manager, in
 // its order; tapping a row flips that option at once. Also opened on its own
 // from the pause menu. Scrolling needs no reaction, so the scroll view's
 // call-backs keep their empty defaults.
-class MenuSettingsLayer : public MenuLayer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class MenuSettingsLayer : public MenuTablePageLayer, public engine::TableViewDelegate {
 public:
     // Height of a row in design points.
     static constexpr float kCellHeight = 150;
@@ -28,15 +30,13 @@ public:
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
 
+    // The list's own initialisation, then this page hears its touches.
     bool initWithColor(const engine::Color4B& color, float width, float height) override;
-    using MenuLayer::initWithColor;
-    void setContentSize(const engine::Size& size) override;
-
-    engine::TableView* getTableView() const { return tableView_; }
+    using MenuTablePageLayer::initWithColor;
 
 protected:
     MenuSettingsLayer() = default;
 
-private:
-    engine::RefPtr<engine::TableView> tableView_;
+    // 8/10 of the page's width and half its height, centred.
+    engine::Rect tableFrame(const engine::Size& size) const override;
 };

@@ -15,21 +15,18 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/host/HostBridge.h"
-#include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/MemoryKeyValueStore.h"
-#include "engine/render/Image.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+
+#include "support/ScratchAssets.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // The test suite's own mini-game: a level whose score achievements need 100,
@@ -163,17 +160,8 @@ protected:
 
     void SetUp() override
     {
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tumblewick-level-") + test->test_suite_name() + "-" + test->name() + "-" +
-                           std::to_string(getpid());
-        for (char& c : name) {
-            if (c == '/')
-                c = '_';
-        }
-        root_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "fonts");
-        std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", root_ / "fonts/uni05_54.ttf");
+        root_ = scratch_assets::makeRoot("level");
+        scratch_assets::addGameFont(root_);
         for (const char* image : {"UI/BUTTONS/UI_ButtonSplit_Up.png", "UI/BUTTONS/UI_ButtonSplit_Down.png"})
             writeImage(image, 60, 40);
         for (const char* image : {"UI/BUTTONS/UI_RoundBtn_Up.png", "UI/BUTTONS/UI_RoundBtn_Down.png"})
@@ -190,9 +178,8 @@ protected:
         writeImage("Tutorial/tap2.png", 100, 200);
         for (const char* sound : {"UI/UI-BUTTON_CLICKS-13", "UI/UI-BUTTON_CLICKS-12", "UI/TWK_M-Game_Swipe_v3",
                                   "UI/TWK_M-Game_Swipe_v3-Reverse"})
-            writeFile(std::string(sound) + ".ogg");
-        engine::FileUtils::getInstance()->setAssetRoot(root_.string());
-        engine::FileUtils::getInstance()->setSearchPaths({});
+            scratch_assets::writeFile(root_, std::string(sound) + ".ogg", "sound");
+        scratch_assets::useRoot(root_);
 
         engine::HostBridge* host = engine::HostBridge::getInstance();
         host->unregisterAll();
@@ -230,28 +217,17 @@ protected:
         engine::Director::getInstance()->reset();
         engine::AutoreleasePool::instance().drain();
         GameInfoManager::resetSharedManagerForTesting();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::FileUtils::getInstance()->purgeCachedEntries();
+        scratch_assets::clearCaches();
         engine::HostBridge::getInstance()->unregisterAll();
         engine::AudioEngine::install(nullptr);
         engine::KeyValueStore::install(nullptr);
         std::filesystem::remove_all(root_);
     }
 
+    // A light grey, translucent placeholder picture.
     void writeImage(const std::string& name, int w, int h) const
     {
-        engine::Image image;
-        image.width = w;
-        image.height = h;
-        image.pixels.assign(static_cast<std::size_t>(w * h) * 4, 200);
-        std::filesystem::create_directories((root_ / name).parent_path());
-        ASSERT_TRUE(image.savePng((root_ / name).string()));
-    }
-
-    void writeFile(const std::string& name) const
-    {
-        std::filesystem::create_directories((root_ / name).parent_path());
-        std::ofstream(root_ / name) << "sound";
+        scratch_assets::writePng(root_, name, w, h, {200, 200, 200, 200});
     }
 
     // Pushes a new play scene of the level over the scene below and runs the

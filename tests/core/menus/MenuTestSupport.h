@@ -9,25 +9,21 @@
 #include "engine/base/Color4B.h"
 #include "engine/host/HostBridge.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/MemoryKeyValueStore.h"
 #include "engine/io/NotificationCenter.h"
-#include "engine/render/Image.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+
+#include "support/ScratchAssets.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // The images the menus load, with the sizes (points) of their placeholders.
@@ -67,25 +63,14 @@ protected:
 
     void SetUp() override
     {
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tumblewick-menus-") + test->test_suite_name() + "-" + test->name() + "-" +
-                           std::to_string(getpid());
-        for (char& c : name) {
-            if (c == '/')
-                c = '_';
-        }
-        root_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "fonts");
-        std::filesystem::create_symlink("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                        root_ / "fonts" / "uni05_54.ttf");
+        root_ = scratch_assets::makeRoot("menus");
+        scratch_assets::addGameFont(root_);
         for (const MenuTestImage& image : kMenuTestImages)
             writePng(image);
         for (const char* sound : {"UI/UI-BUTTON_CLICKS-12.ogg", "UI/UI-BUTTON_CLICKS-13.ogg"})
-            std::ofstream(root_ / sound).put('\0');
-        engine::FileUtils::getInstance()->setAssetRoot(root_.string());
-        engine::FileUtils::getInstance()->setSearchPaths({});
-        clearCaches();
+            scratch_assets::writeFile(root_, sound, std::string(1, '\0'));
+        scratch_assets::useRoot(root_);
+        scratch_assets::clearCaches();
 
         engine::HostBridge::getInstance()->unregisterAll();
         engine::HostBridge::getInstance()->clearCallLog();
@@ -113,30 +98,16 @@ protected:
         engine::Director::getInstance()->reset();
         GameInfoManager::resetSharedManagerForTesting();
         engine::AutoreleasePool::instance().drain();
-        clearCaches();
+        scratch_assets::clearCaches();
         engine::HostBridge::getInstance()->unregisterAll();
         engine::AudioEngine::install(nullptr);
         engine::KeyValueStore::install(nullptr);
         std::filesystem::remove_all(root_);
     }
 
-    static void clearCaches()
-    {
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::FileUtils::getInstance()->purgeCachedEntries();
-    }
-
     void writePng(const MenuTestImage& picture) const
     {
-        engine::Image image;
-        image.width = picture.width;
-        image.height = picture.height;
-        for (int i = 0; i < picture.width * picture.height; ++i)
-            image.pixels.insert(image.pixels.end(), {picture.color.r, picture.color.g, picture.color.b, picture.color.a});
-        std::filesystem::path path = root_ / picture.name;
-        std::filesystem::create_directories(path.parent_path());
-        ASSERT_TRUE(image.savePng(path.string()));
+        scratch_assets::writePng(root_, picture.name, picture.width, picture.height, picture.color);
     }
 
     static std::string groupThousands(std::int64_t value)

@@ -8,19 +8,17 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+
+#include "support/ScratchAssets.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace sprites_test {
@@ -88,18 +86,10 @@ protected:
 
     void SetUp() override
     {
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tumblewick-sprites-") + test->test_suite_name() + "-" + test->name() + "-" +
-                           std::to_string(getpid());
-        for (char& c : name)
-            if (c == '/')
-                c = '_';
-        root_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(root_);
+        root_ = scratch_assets::makeRoot("sprites");
         for (const char* dir : {"HDR", "HD", "SD"})
             std::filesystem::create_directories(root_ / dir);
-        engine::FileUtils::getInstance()->setAssetRoot(root_.string());
-        engine::FileUtils::getInstance()->setSearchPaths({"HDR", "HD", "SD"});
+        scratch_assets::useRoot(root_, {"HDR", "HD", "SD"});
         engine::Director* director = engine::Director::getInstance();
         director->reset();
         director->setDesignResolutionSize(480, 320);
@@ -117,8 +107,7 @@ protected:
             AnimatedSprite::unloadAnimation(name);
         engine::Director::getInstance()->reset();
         scene_ = nullptr;
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::TextureCache::getInstance()->removeAllTextures();
+        scratch_assets::clearCaches();
         engine::FileUtils::getInstance()->setSearchPaths({});
         engine::AutoreleasePool::instance().drain();
         engine::Renderer::setCurrent(nullptr);
@@ -127,10 +116,7 @@ protected:
 
     void writeFile(const std::filesystem::path& relative, const Bytes& bytes) const
     {
-        std::filesystem::path path = root_ / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        scratch_assets::writeFile(root_, relative, bytes);
     }
 
     // Writes the walk sheet as animation `name` into one resource directory.

@@ -6,19 +6,17 @@
 #include "engine/base/Color4B.h"
 #include "engine/base/RefPtr.h"
 #include "engine/host/HostBridge.h"
-#include "engine/io/FileUtils.h"
-#include "engine/render/Image.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "widgets/GestureLayer.h"
+
+#include "support/ScratchAssets.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 // Every widget test runs on a fresh director with a running scene on an
 // 800 × 600 frame showing 800 × 600 design points (so view pixels are design
@@ -38,25 +36,15 @@ protected:
 
     void SetUp() override
     {
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tumblewick-widgets-") + test->test_suite_name() + "-" + test->name() + "-" +
-                           std::to_string(getpid());
-        for (char& c : name) {
-            if (c == '/')
-                c = '_';
-        }
-        root_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "fonts");
-        std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", root_ / "fonts/uni05_54.ttf");
+        root_ = scratch_assets::makeRoot("widgets");
+        scratch_assets::addGameFont(root_);
         writeImage("UI/BUTTONS/UI_ButtonSplit_Up.png", 60, 40);
         writeImage("UI/BUTTONS/UI_ButtonSplit_Down.png", 60, 40);
         writeImage("UI/BUTTONS/UI_RoundBtn_Up.png", 80, 84);
         writeImage("UI/BUTTONS/UI_RoundBtn_Down.png", 80, 84);
         writeImage("UI/BUTTONS/starNotification.png", 30, 30);
         writeImage("UI/icon.png", 40, 40);
-        engine::FileUtils::getInstance()->setAssetRoot(root_.string());
-        engine::FileUtils::getInstance()->setSearchPaths({});
+        scratch_assets::useRoot(root_);
 
         engine::HostBridge* host = engine::HostBridge::getInstance();
         host->unregisterAll();
@@ -87,22 +75,16 @@ protected:
         scene_ = nullptr;
         engine::Director::getInstance()->reset();
         engine::AutoreleasePool::instance().drain();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::FileUtils::getInstance()->purgeCachedEntries();
+        scratch_assets::clearCaches();
         engine::HostBridge::getInstance()->unregisterAll();
         GestureLayer::setClock({});
         std::filesystem::remove_all(root_);
     }
 
+    // An opaque orange placeholder picture.
     void writeImage(const std::string& name, int w, int h) const
     {
-        engine::Image image;
-        image.width = w;
-        image.height = h;
-        for (int i = 0; i < w * h; ++i)
-            image.pixels.insert(image.pixels.end(), {200, 120, 40, 255});
-        std::filesystem::create_directories((root_ / name).parent_path());
-        ASSERT_TRUE(image.savePng((root_ / name).string()));
+        scratch_assets::writePng(root_, name, w, h, {200, 120, 40, 255});
     }
 
     static void frame() { engine::Director::getInstance()->mainLoop(kStep); }

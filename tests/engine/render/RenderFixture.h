@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PvrDecoder.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+
+#include "support/ScratchAssets.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -17,7 +16,6 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
@@ -143,17 +141,8 @@ class RenderTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tumblewick-render-") + test->test_suite_name() + "-" + test->name() + "-" +
-                           std::to_string(getpid());
-        for (char& c : name)
-            if (c == '/')
-                c = '_';
-        root_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-        engine::FileUtils::getInstance()->setAssetRoot(root_.string());
-        engine::FileUtils::getInstance()->setSearchPaths({});
+        root_ = scratch_assets::makeRoot("render");
+        scratch_assets::useRoot(root_);
         engine::Director::getInstance()->reset();
         engine::Director::getInstance()->setDesignResolutionSize(480, 320);
         engine::Director::getInstance()->setFrameSize(480, 320);
@@ -170,25 +159,16 @@ protected:
         std::filesystem::remove_all(root_);
     }
 
-    static void clearCaches()
-    {
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::FileUtils::getInstance()->purgeCachedEntries();
-    }
+    static void clearCaches() { scratch_assets::clearCaches(); }
 
+    // Writes bytes or text at name in the asset root; answers the full path.
     std::string writeAsset(const std::string& name, const Bytes& bytes) const
     {
-        std::filesystem::path path = root_ / name;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return path.string();
+        return scratch_assets::writeFile(root_, name, bytes);
     }
-
     std::string writeAsset(const std::string& name, std::string_view text) const
     {
-        return writeAsset(name, Bytes(text.begin(), text.end()));
+        return scratch_assets::writeFile(root_, name, text);
     }
 
     // Draws node as the only content of one frame and returns what was drawn.
