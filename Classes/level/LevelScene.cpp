@@ -281,10 +281,14 @@ void LevelScene::resumeButtonTapped(engine::Ref*, engine::ControlEvent)
 {
     playEffect(kButtonTapSound);
     hidePauseMenu();
-    if (isGameRunning())
+    if (isGameRunning()) {
         countDownResume();
-    else
+    } else {
+        // Without a count-down nothing else brings the music back from its
+        // paused volume.
         countDownEnded();
+        resumeBackgroundMusic();
+    }
 }
 
 void LevelScene::restartButtonTapped(engine::Ref*, engine::ControlEvent)

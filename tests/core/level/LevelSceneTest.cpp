@@ -153,9 +153,11 @@ TEST_F(PlayingLevelTest, ResumingBeforeTheGameRunsSkipsTheCountDown)
 {
     scene_->running = false;
     pauseWithButton();
+    EXPECT_FLOAT_EQ(musicVolume(), 0.25f);
     tap(scene_->getPauseLayer()->getBottomButton());
     EXPECT_EQ(scene_->getCountDownLabels(), nullptr);
     EXPECT_TRUE(scene_->getMainLayer()->isTouchEnabled());
+    EXPECT_FLOAT_EQ(musicVolume(), 1.0f);
     const int resumedTicks = ticks_;
     frame();
     EXPECT_GT(ticks_, resumedTicks);
