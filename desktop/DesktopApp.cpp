@@ -482,6 +482,12 @@ std::string DesktopApp::runningSceneName() const
     return SceneDump::className(engine::Director::getInstance()->getRunningScene());
 }
 
+std::string DesktopApp::topSceneName() const
+{
+    const auto& stack = engine::Director::getInstance()->getSceneStack();
+    return stack.empty() ? std::string() : SceneDump::className(stack.back().get());
+}
+
 bool DesktopApp::hasEnded() const
 {
     return engine::Director::getInstance()->hasEnded();

@@ -54,6 +54,7 @@ public:
     bool screenshot(const std::string& path) override;
     bool dump(const std::string& path) override;
     std::string runningSceneName() const override;
+    std::string topSceneName() const override;
     bool hasEnded() const override;
 
     // The game's clock: seconds since launch (simulated in scripted runs).

@@ -38,6 +38,9 @@ public:
 
     // Class name of the running scene, "" when none runs.
     virtual std::string runningSceneName() const = 0;
+    // Class name of the scene on top of the stack, "" when the stack is
+    // empty; during a cross-fade it is the scene fading in.
+    virtual std::string topSceneName() const = 0;
     // True once the game ended itself (for instance by the back key on the
     // town's home screen).
     virtual bool hasEnded() const = 0;

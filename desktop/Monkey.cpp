@@ -59,7 +59,8 @@ Monkey::Report Monkey::run(GameDriver& game, std::uint32_t events)
             }
             game.touchUp();
         } else if (roll < 85) {
-            if (game.runningSceneName() != kTownMenuScene)
+            // Also while the town fades in: its layer already takes the key.
+            if (game.topSceneName() != kTownMenuScene)
                 game.keyBack();
         } else if (roll < 88) {
             game.keyMenu();

@@ -174,9 +174,13 @@ unsigned SdlAudioEngine::playEffect(const std::string& path, bool loop)
     }
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || static_cast<std::size_t>(channel) >= channelIds_.size()) {
-        std::fprintf(stderr, "audio: no free channel for '%s'\n", path.c_str());
+        if (!reportedNoFreeChannel_)
+            std::fprintf(stderr, "audio: every channel is busy; dropping '%s' and further effects until one is free\n",
+                         path.c_str());
+        reportedNoFreeChannel_ = true;
         return 0;
     }
+    reportedNoFreeChannel_ = false;
     // Ids keep counting up, so a stale id never stops the channel's next effect.
     unsigned id = nextEffectId_++;
     if (nextEffectId_ == 0) {

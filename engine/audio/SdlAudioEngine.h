@@ -62,6 +62,9 @@ private:
     // The id of the effect each mixer channel was last given (0: none).
     std::vector<unsigned> channelIds_;
     unsigned nextEffectId_ = 1;
+    // Effects are dropped while every channel is busy; that is said once per
+    // busy spell, not for every dropped effect.
+    bool reportedNoFreeChannel_ = false;
     _Mix_Music* music_ = nullptr;
     std::string musicPath_;
     float musicVolume_ = 1;

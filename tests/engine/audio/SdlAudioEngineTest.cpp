@@ -151,7 +151,10 @@ TEST_F(SdlAudioEngineTest, RunsOutOfChannelsGracefully)
     }
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(audio_->playEffect(tone_, true), 0u);
-    EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
+    EXPECT_EQ(audio_->playEffect(tone_, false), 0u);
+    std::string log = ::testing::internal::GetCapturedStderr();
+    // One line for the busy spell, not one per dropped effect.
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 }
 
 TEST_F(SdlAudioEngineTest, MusicPlaysPausesResumesAndStops)
