@@ -55,8 +55,8 @@ def lookup(value, path):
     return value
 
 
-def check_value(document, spec, source):
-    target, expected_text = spec.split("=", 1)
+def check_value(document, rule, source):
+    target, expected_text = rule.split("=", 1)
     path = target.split(":", 1)[1]
     expected = json.loads(expected_text)
     try:
@@ -161,8 +161,8 @@ def subtree_texts(node):
     return [shown["text"] for shown, _ in shown_nodes(node) if "text" in shown]
 
 
-def check_nodes(document, spec, source):
-    target, expected_text = spec.split("=", 1)
+def check_nodes(document, rule, source):
+    target, expected_text = rule.split("=", 1)
     _, selector, field = target.split(":", 2)
     steps = parse_selector(selector)
     picked = [node for node, ancestors in shown_nodes(document.get("tree")) if selector_matches(steps, node, ancestors)]
@@ -172,8 +172,8 @@ def check_nodes(document, spec, source):
         fail(f"{source}: {field} of {selector} is {json.dumps(actual)}, expected {json.dumps(expected)}")
 
 
-def check_at(document, spec, source):
-    target, text = spec.split("=", 1)
+def check_at(document, rule, source):
+    target, text = rule.split("=", 1)
     x_text, y_text = target.split(":", 1)[1].split(",")
     tree = document.get("tree") or {}
     width, height = tree.get("size", [0, 0])
@@ -196,8 +196,8 @@ def check_at(document, spec, source):
              f"{json.dumps(nearest['text'])} at {nearest['position']}, expected {json.dumps(text)}")
 
 
-def check_host_calls(document, spec, source):
-    target, expected_text = spec.split("=", 1)
+def check_host_calls(document, rule, source):
+    target, expected_text = rule.split("=", 1)
     pattern = target.split(":", 1)[1]
     actual = [call for call in document.get("host_calls", []) if re.search(pattern, call.get("method", ""))]
     expected = json.loads(expected_text)
@@ -249,21 +249,21 @@ def main():
             documents[name] = json.load(open(path))
         return documents[name]
 
-    for spec in options.json:
-        name = spec.split(":", 1)[0]
-        check_value(document(name), spec, name)
-    for spec in options.game_state:
-        name = spec.split(":", 1)[0]
+    for rule in options.json:
+        name = rule.split(":", 1)[0]
+        check_value(document(name), rule, name)
+    for rule in options.game_state:
+        name = rule.split(":", 1)[0]
         encoded = document(name).get("settings", {}).get("game_state")
         if encoded is None:
             fail(f"{name}: no game_state in the settings")
         state = json.loads(base64.b64decode(encoded, validate=True))
-        check_value(state, spec, name + " game_state")
+        check_value(state, rule, name + " game_state")
     for option, check in ((options.nodes, check_nodes), (options.at, check_at),
                           (options.host_calls, check_host_calls)):
-        for spec in option:
-            name = spec.split(":", 1)[0]
-            check(document(name), spec, name)
+        for rule in option:
+            name = rule.split(":", 1)[0]
+            check(document(name), rule, name)
     for png in options.varied_png:
         check_varied_png(os.path.join(options.workdir, png))
     print("PASS")
