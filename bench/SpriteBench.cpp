@@ -161,37 +161,14 @@ PlainQuads makePlainQuads(SpriteFrame* frame, int count)
     return q;
 }
 
-// The engine's shader, word for word.
-constexpr const char* kVertexShader = R"(
-attribute vec2 a_position;
-attribute vec4 a_color;
-attribute vec2 a_texCoord;
-uniform mat3 u_worldToClip;
-varying lowp vec4 v_color;
-varying mediump vec2 v_texCoord;
-void main() {
-    gl_Position = vec4((u_worldToClip * vec3(a_position, 1.0)).xy, 0.0, 1.0);
-    v_color = a_color;
-    v_texCoord = a_texCoord;
-}
-)";
-
-constexpr const char* kFragmentShader = R"(
-precision mediump float;
-varying lowp vec4 v_color;
-varying mediump vec2 v_texCoord;
-uniform sampler2D u_texture;
-void main() {
-    gl_FragColor = v_color * texture2D(u_texture, v_texCoord);
-}
-)";
-
 class PlainLoop {
 public:
     explicit PlainLoop(int maxQuads)
     {
         program_ = glCreateProgram();
-        for (auto [type, source] : {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+        // The engine's own shader, so both sides do the same per-pixel work.
+        for (auto [type, source] : {std::pair{GL_VERTEX_SHADER, GLES2Renderer::vertexShaderSource()},
+                                    {GL_FRAGMENT_SHADER, GLES2Renderer::fragmentShaderSource()}}) {
             GLuint shader = glCreateShader(type);
             glShaderSource(shader, 1, &source, nullptr);
             glCompileShader(shader);

@@ -74,6 +74,16 @@ GLFormat glFormat(PixelFormat format)
 
 } // namespace
 
+const char* GLES2Renderer::vertexShaderSource()
+{
+    return kVertexShader;
+}
+
+const char* GLES2Renderer::fragmentShaderSource()
+{
+    return kFragmentShader;
+}
+
 std::unique_ptr<GLES2Renderer> GLES2Renderer::create()
 {
     std::unique_ptr<GLES2Renderer> renderer(new GLES2Renderer());

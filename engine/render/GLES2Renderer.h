@@ -16,6 +16,12 @@ public:
     static std::unique_ptr<GLES2Renderer> create();
     ~GLES2Renderer() override;
 
+    // The one shader pair every draw uses (attributes a_position, a_color,
+    // a_texCoord; uniforms u_worldToClip, u_texture), for code that must
+    // draw exactly as the renderer does.
+    static const char* vertexShaderSource();
+    static const char* fragmentShaderSource();
+
     TextureHandle createTexture(PixelFormat format, int pixelsWide, int pixelsHigh, const void* pixels) override;
     void deleteTexture(TextureHandle texture) override;
     RenderTargetHandle createRenderTarget(TextureHandle texture, int pixelsWide, int pixelsHigh) override;
