@@ -253,7 +253,9 @@ void LevelScene::connectPauseMenu(bool connect)
         {pauseLayer_->getInfoButton(), &LevelScene::infoButtonTapped},
         {pauseLayer_->getSettingsButton(), &LevelScene::settingsButtonTapped},
     }};
-    for (const auto& [button, handler] : buttons) {
+    for (const auto& entry : buttons) {
+        engine::ControlButton* button = entry.first;
+        const Handler handler = entry.second;
         if (!button)
             continue;
         if (connect) {

@@ -79,6 +79,7 @@ public:
     // The scene with its main layer, playing level; loads the friends'
     // scores now when signed in, otherwise once the sign-in is announced.
     virtual bool init(Level* level);
+    using ::Scene::init;
     // Resumes the schedulers and actions of the scene and every node below.
     void resume() override;
     // A new game: menus away, everything running, the layer's play field

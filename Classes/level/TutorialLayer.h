@@ -40,6 +40,7 @@ public:
     virtual void setDelegate(TutorialLayerDelegate* delegate) { delegate_ = delegate; }
 
     bool initWithColor(const engine::Color4B& color, Level* level);
+    using engine::ColorLayer::initWithColor;
 
     // Shows page i.
     void setIndex(unsigned i);

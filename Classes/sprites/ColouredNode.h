@@ -27,6 +27,8 @@ public:
     virtual engine::Color4F getColor() const { return color_; }
     // Shows from the next frame on.
     virtual void setColor(const engine::Color4F& color) { color_ = color; }
+    // The node's own 3-byte colour setter stays visible beside the fill's.
+    using engine::Node::setColor;
 
     // The filled quadrilateral in node space: (0, 0), (0, h), (w, h), (w, 0)
     // for the size (w, h).

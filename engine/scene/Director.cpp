@@ -26,11 +26,7 @@ Scene* stackEntryFor(Scene* scene)
     return scene;
 }
 
-// The graph library is built and tested without the render module, which
-// holds the renderer's type information; the sanitizer's dynamic type check
-// of these calls would need it, so it is left out here.
-[[gnu::no_sanitize("vptr")]] void drawFrame(Renderer& renderer, const AffineTransform& worldToClip,
-                                            const Size& framePixels, Scene* scene)
+void drawFrame(Renderer& renderer, const AffineTransform& worldToClip, const Size& framePixels, Scene* scene)
 {
     renderer.beginFrame(worldToClip, framePixels);
     renderer.clear(Color4F{0, 0, 0, 1});

@@ -77,10 +77,7 @@ void TransitionCrossFade::finish()
     in_->onEnterTransitionDidFinish();
 }
 
-// The graph library is built and tested without the render module, which
-// holds the renderer's type information that the sanitizer's dynamic type
-// check of these calls would need.
-[[gnu::no_sanitize("vptr")]] void TransitionCrossFade::visit(Renderer& renderer, const AffineTransform& parentToWorld)
+void TransitionCrossFade::visit(Renderer& renderer, const AffineTransform& parentToWorld)
 {
     if (!isVisible())
         return;
