@@ -16,8 +16,6 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # the placeholder font
     fonts-dejavu-core
-    # a virtual X display for running the window without a screen
-    xvfb
 )
 
 missing=()
