@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/NullAudioEngine.h"
 #include "engine/base/Color4B.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
@@ -90,6 +91,21 @@ inline void clearCaches()
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     engine::TextureCache::getInstance()->removeAllTextures();
     engine::FileUtils::getInstance()->purgeCachedEntries();
+}
+
+// The effects a recording audio engine was asked to play, as asset names
+// relative to root and without their extension.
+inline std::vector<std::string> effectsPlayed(const engine::NullAudioEngine& audio, const std::filesystem::path& root)
+{
+    std::vector<std::string> names;
+    const std::string prefix = root.string() + "/";
+    for (const auto& call : audio.calls()) {
+        if (call.method != "playEffect")
+            continue;
+        std::string name = call.path.substr(call.path.rfind(prefix) == 0 ? prefix.size() : 0);
+        names.push_back(name.substr(0, name.size() - 4));
+    }
+    return names;
 }
 
 } // namespace scratch_assets

@@ -8,6 +8,8 @@
 #include "sprites/AnimatedSprite.h"
 #include "widgets/GestureLayer.h"
 
+#include "support/ScratchAssets.h"
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -317,18 +319,7 @@ protected:
     }
 
     // The effects played so far, as asset names without the extension.
-    std::vector<std::string> effectsPlayed() const
-    {
-        std::vector<std::string> names;
-        const std::string prefix = root_.string() + "/";
-        for (const auto& call : audio_->calls()) {
-            if (call.method != "playEffect")
-                continue;
-            std::string name = call.path.substr(call.path.rfind(prefix) == 0 ? prefix.size() : 0);
-            names.push_back(name.substr(0, name.size() - 4));
-        }
-        return names;
-    }
+    std::vector<std::string> effectsPlayed() const { return scratch_assets::effectsPlayed(*audio_, root_); }
 
     // How often the host was asked to log (or, with method
     // "endTimedEventWithParametersJNI", to end) an event of that name.

@@ -277,18 +277,7 @@ protected:
     }
 
     // The effects played so far, as asset names without the extension.
-    std::vector<std::string> effectsPlayed() const
-    {
-        std::vector<std::string> names;
-        const std::string prefix = root_.string() + "/";
-        for (const auto& call : audio_->calls()) {
-            if (call.method != "playEffect")
-                continue;
-            std::string name = call.path.substr(call.path.rfind(prefix) == 0 ? prefix.size() : 0);
-            names.push_back(name.substr(0, name.size() - 4));
-        }
-        return names;
-    }
+    std::vector<std::string> effectsPlayed() const { return scratch_assets::effectsPlayed(*audio_, root_); }
 
     // The analytics calls made so far, as "method event" lines.
     static std::vector<engine::HostBridge::Call> analyticsCalls()

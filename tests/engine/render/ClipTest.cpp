@@ -1,5 +1,4 @@
-#include "GLTestContext.h"
-#include "RenderFixture.h"
+#include "GLES2RenderTest.h"
 
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/RenderTexture.h"
@@ -120,42 +119,14 @@ TEST_F(RenderTest, AClipLeftPushedEndsWithTheFrame)
 
 // The clip on the real GLES2 backend, in the offscreen window shared by the
 // GLES2 tests.
-class GLES2ClipTest : public RenderTest {
+class GLES2ClipTest : public GLES2RenderTest {
 protected:
-    static constexpr int kSize = kGLTestWindowSize;
-
-    void SetUp() override
-    {
-        RenderTest::SetUp();
-        Renderer::setCurrent(nullptr);
-        if (!glTestContext())
-            GTEST_SKIP() << "no GLES 2 context: " << SDL_GetError();
-        gl_ = GLES2Renderer::create();
-        ASSERT_NE(gl_, nullptr);
-        Renderer::setCurrent(gl_.get());
-        Director* director = Director::getInstance();
-        director->setDesignResolutionSize(kSize, kSize);
-        director->setFrameSize(kSize, kSize);
-        writeAsset("red.png", makePng(root_, 16, 16, {255, 0, 0, 255}));
-    }
-
-    void TearDown() override
-    {
-        // GL objects go while the context still exists.
-        clearCaches();
-        AutoreleasePool::instance().drain();
-        gl_.reset();
-        RenderTest::TearDown();
-    }
-
     // Red of pixel (x, y), counted from the bottom-left, in an image read
     // back top row first.
     static int redAt(const Image& image, int x, int y)
     {
         return image.pixels[(static_cast<std::size_t>(image.height - 1 - y) * image.width + x) * 4];
     }
-
-    std::unique_ptr<GLES2Renderer> gl_;
 };
 
 TEST_F(GLES2ClipTest, ASpriteHalfOutsideTheClipIsCutAtItsEdge)

@@ -1,5 +1,4 @@
-#include "GLTestContext.h"
-#include "RenderFixture.h"
+#include "GLES2RenderTest.h"
 
 #include "engine/render/ColorLayer.h"
 #include "engine/render/DrawNode.h"
@@ -18,35 +17,16 @@ using namespace engine;
 
 // Draws a small scene on the real GLES2 backend in an offscreen window and
 // probes the pixels read back.
-class GLES2PixelTest : public RenderTest {
+class GLES2PixelTest : public GLES2RenderTest {
 protected:
-    static constexpr int kSize = kGLTestWindowSize;
-
     void SetUp() override
     {
-        RenderTest::SetUp();
-        Renderer::setCurrent(nullptr);
-        if (!glTestContext())
-            GTEST_SKIP() << "no GLES 2 context: " << SDL_GetError();
-        gl_ = GLES2Renderer::create();
-        ASSERT_NE(gl_, nullptr);
-        Renderer::setCurrent(gl_.get());
-        Director* director = Director::getInstance();
-        director->setDesignResolutionSize(kSize, kSize);
-        director->setFrameSize(kSize, kSize);
+        GLES2RenderTest::SetUp();
+        if (IsSkipped())
+            return;
         std::filesystem::create_directories(root_ / "fonts");
         std::filesystem::create_symlink(std::filesystem::path(kTestFontDirectory) / kTestFont,
                                         root_ / "fonts" / kTestFont);
-        writeAsset("red.png", makePng(root_, 16, 16, {255, 0, 0, 255}));
-    }
-
-    void TearDown() override
-    {
-        // GL objects go while the context still exists.
-        clearCaches();
-        AutoreleasePool::instance().drain();
-        gl_.reset();
-        RenderTest::TearDown();
     }
 
     // RGBA of world point (x, y) in a frame read back top row first.
@@ -62,8 +42,6 @@ protected:
         EXPECT_NEAR(actual.g, expected.g, 3) << what;
         EXPECT_NEAR(actual.b, expected.b, 3) << what;
     }
-
-    std::unique_ptr<GLES2Renderer> gl_;
 };
 
 TEST_F(GLES2PixelTest, SpriteLabelBlendedPolygonAndRenderTextureLandWhereExpected)
