@@ -64,7 +64,7 @@ bool PackGenerator::writeImage(const AssetManifest::Image& image, PlaceholderPai
         } else {
             ok = SheetWriter::writeFile(path, png.data(), png.size()) && ok;
         }
-        SDL_FreeSurface(surface);
+        PlaceholderPainter::release(surface);
     }
     return ok;
 }
@@ -79,13 +79,11 @@ bool PackGenerator::writeAnimation(const AssetManifest::Animation& animation, Pl
     for (const AssetManifest::Tier& tier : manifest_.tiers) {
         const int frameWidth = scaled(animation.frameWidth, tier.scale);
         const int frameHeight = scaled(animation.frameHeight, tier.scale);
-        SDL_Surface* sheet =
-            SDL_CreateRGBSurfaceWithFormat(0, columns * frameWidth, rows * frameHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* sheet = painter.createSheet(columns * frameWidth, rows * frameHeight);
         if (!sheet) {
             std::fprintf(stderr, "assetgen: out of memory for %s\n", animation.name.c_str());
             return false;
         }
-        SDL_FillRect(sheet, nullptr, 0);
         std::vector<SheetWriter::Frame> frames;
         for (int i = 0; i < animation.frames; ++i) {
             char counter[16];
@@ -100,7 +98,7 @@ bool PackGenerator::writeAnimation(const AssetManifest::Animation& animation, Pl
         const std::vector<std::uint8_t> texture = SheetWriter::encodePvrCcz(sheet);
         const std::string plist =
             SheetWriter::framesPlist(frames, sheet->w, sheet->h, lastComponent(animation.name) + ".pvr.ccz");
-        SDL_FreeSurface(sheet);
+        PlaceholderPainter::release(sheet);
         if (texture.empty()) {
             std::fprintf(stderr, "assetgen: cannot compress %s\n", animation.name.c_str());
             ok = false;

@@ -61,8 +61,15 @@ void fill(SDL_Surface* target, int x, int y, int width, int height, Rgb colour)
 
 PlaceholderPainter::PlaceholderPainter(std::string fontPath) : fontPath_(std::move(fontPath)) {}
 
+std::mutex& PlaceholderPainter::sdlLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 PlaceholderPainter::~PlaceholderPainter()
 {
+    std::lock_guard guard(sdlLock());
     for (auto& entry : fonts_)
         if (entry.second)
             TTF_CloseFont(entry.second);
@@ -116,8 +123,24 @@ void PlaceholderPainter::paintCard(SDL_Surface* target, int x, int y, int width,
     fill(target, x + thickness, y + thickness, width - 2 * thickness, height - 2 * thickness, base);
 }
 
+SDL_Surface* PlaceholderPainter::createSheet(int width, int height)
+{
+    std::lock_guard guard(sdlLock());
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (sheet)
+        SDL_FillRect(sheet, nullptr, 0);
+    return sheet;
+}
+
+void PlaceholderPainter::release(SDL_Surface* surface)
+{
+    std::lock_guard guard(sdlLock());
+    SDL_FreeSurface(surface);
+}
+
 SDL_Surface* PlaceholderPainter::paintImage(const std::string& name, int width, int height)
 {
+    std::lock_guard guard(sdlLock());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface)
         return nullptr;
@@ -131,6 +154,7 @@ SDL_Surface* PlaceholderPainter::paintImage(const std::string& name, int width, 
 void PlaceholderPainter::paintFrame(SDL_Surface* sheet, int x, int y, int width, int height, const std::string& name,
                                     int index, int count)
 {
+    std::lock_guard guard(sdlLock());
     paintCard(sheet, x, y, width, height, name);
     const int margin = std::max(1, std::min(width, height) / 12);
     const int innerWidth = width - 2 * margin;

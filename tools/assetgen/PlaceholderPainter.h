@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 
 struct SDL_Surface;
@@ -20,6 +21,13 @@ public:
     // showing the placeholder for name; null when out of memory.
     SDL_Surface* paintImage(const std::string& name, int width, int height);
 
+    // A new transparent RGBA surface for a sheet of frames; null when out of
+    // memory.
+    SDL_Surface* createSheet(int width, int height);
+
+    // Frees a surface made by this painter; null is ignored.
+    static void release(SDL_Surface* surface);
+
     // Draws frame index of count of an animation into the rectangle of sheet
     // at (x, y): the placeholder look plus the frame number and a marker that
     // moves from left to right over the frames.
@@ -32,6 +40,7 @@ private:
     void drawText(SDL_Surface* target, const std::string& text, int boxX, int boxY, int boxWidth, int boxHeight,
                   int pointSize, bool darkText);
     TTF_Font* font(int pointSize);
+    static std::mutex& sdlLock();
 
     std::string fontPath_;
     std::map<int, TTF_Font*> fonts_;
