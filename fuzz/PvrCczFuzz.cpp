@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     if (engine::CczArchive::hasSignature(bytes)) {
         if (auto payload = engine::CczArchive::inflate(bytes, error))
-            engine::PvrDecoder::decode(*payload, error);
+            engine::PvrDecoder::decode(std::move(*payload), error);
     } else {
         engine::PvrDecoder::decode(bytes, error);
     }

@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -18,7 +17,6 @@ std::uint16_t readBE16(const std::uint8_t* p) { return static_cast<std::uint16_t
 
 constexpr std::uint16_t kCompressionZlib = 0;
 constexpr std::uint16_t kNewestVersion = 2;
-constexpr std::size_t kFirstChunk = 64 * 1024;
 
 } // namespace
 
@@ -58,39 +56,39 @@ std::optional<std::vector<std::uint8_t>> CczArchive::inflate(std::span<const std
         return std::nullopt;
     }
 
+    std::span<const std::uint8_t> input = bytes.subspan(kHeaderSize);
+    // Deflate cannot pack more than 1032 bytes into one, so a longer claim is
+    // a damaged header; anything within the bound is allocated once, exactly.
+    if (std::uint64_t{length} > std::uint64_t{input.size()} * kMaxDeflateRatio) {
+        error = "CCZ uncompressed length " + std::to_string(length) + " exceeds what its " +
+                std::to_string(input.size()) + " compressed bytes can hold";
+        return std::nullopt;
+    }
+
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) {
         error = "zlib cannot start";
         return std::nullopt;
     }
-    std::span<const std::uint8_t> input = bytes.subspan(kHeaderSize);
     stream.next_in = const_cast<Bytef*>(input.data());
     stream.avail_in = static_cast<uInt>(input.size());
-
-    std::vector<std::uint8_t> out(std::min<std::size_t>(length, kFirstChunk));
-    std::size_t produced = 0;
-    int status = Z_OK;
-    while (status == Z_OK) {
-        if (produced == out.size()) {
-            if (out.size() == length) {
-                // The stream has more to give than the header declared.
-                unsigned char extra = 0;
-                stream.next_out = &extra;
-                stream.avail_out = 1;
-                status = ::inflate(&stream, Z_NO_FLUSH);
-                if (stream.avail_out == 0) {
-                    error = "CCZ data longer than its declared length";
-                    inflateEnd(&stream);
-                    return std::nullopt;
-                }
-                break;
-            }
-            out.resize(std::min<std::size_t>(std::size_t{length}, out.size() * 2));
+    std::vector<std::uint8_t> out(length);
+    stream.next_out = out.data();
+    stream.avail_out = length;
+    int status = ::inflate(&stream, Z_FINISH);
+    const std::size_t produced = length - stream.avail_out;
+    if (status == Z_BUF_ERROR && stream.avail_out == 0) {
+        // The output is full: the stream either ends exactly here or holds
+        // more than the header declared.
+        unsigned char extra = 0;
+        stream.next_out = &extra;
+        stream.avail_out = 1;
+        status = ::inflate(&stream, Z_FINISH);
+        if (stream.avail_out == 0) {
+            error = "CCZ data longer than its declared length";
+            inflateEnd(&stream);
+            return std::nullopt;
         }
-        stream.next_out = out.data() + produced;
-        stream.avail_out = static_cast<uInt>(out.size() - produced);
-        status = ::inflate(&stream, Z_NO_FLUSH);
-        produced = out.size() - stream.avail_out;
     }
     inflateEnd(&stream);
     if (status != Z_STREAM_END) {

@@ -18,10 +18,13 @@ public:
     // room for its header and metadata.
     static constexpr std::uint32_t kMaxUncompressed = 8192u * 8192u * 4u + (1u << 20);
 
+    // Deflate's largest expansion: one compressed byte yields at most 1032.
+    static constexpr std::uint64_t kMaxDeflateRatio = 1032;
+
     static bool hasSignature(std::span<const std::uint8_t> bytes);
-    // The uncompressed payload, or nothing with the reason in error. The
-    // output grows with the data actually inflated, so a header that lies
-    // about the length cannot make it reserve that much up front.
+    // The uncompressed payload, or nothing with the reason in error. A
+    // declared length beyond what deflate can expand the data to is refused
+    // before anything is reserved for it.
     static std::optional<std::vector<std::uint8_t>> inflate(std::span<const std::uint8_t> bytes, std::string& error);
 };
 

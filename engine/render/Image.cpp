@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -83,7 +84,7 @@ std::optional<Image> Image::decode(std::span<const std::uint8_t> bytes, const st
     std::optional<Image> image;
     if (CczArchive::hasSignature(bytes)) {
         if (auto payload = CczArchive::inflate(bytes, error))
-            image = PvrDecoder::decode(*payload, error);
+            image = PvrDecoder::decode(std::move(*payload), error);
     } else if (PvrDecoder::hasSignature(bytes)) {
         image = PvrDecoder::decode(bytes, error);
     } else if (isPng(bytes)) {

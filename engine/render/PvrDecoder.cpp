@@ -71,26 +71,41 @@ bool checkDimensions(std::uint32_t width, std::uint32_t height, std::string& err
     return true;
 }
 
-std::optional<Image> makeImage(PixelFormat format, std::uint32_t width, std::uint32_t height, bool premultiplied,
-                               std::span<const std::uint8_t> data, std::string& error)
+// Where the pixels of the first surface lie in a PVR file, once its header
+// has been checked.
+struct Layout {
+    PixelFormat format;
+    std::uint32_t width;
+    std::uint32_t height;
+    bool premultiplied;
+    std::size_t offset;
+    std::size_t length;
+};
+
+std::optional<Layout> makeLayout(PixelFormat format, std::uint32_t width, std::uint32_t height, bool premultiplied,
+                                 std::size_t offset, std::size_t available, std::string& error)
 {
     // Dimensions are at most 8192 each, so this product fits in 64 bits.
     std::uint64_t needed = std::uint64_t{width} * height * bytesPerPixel(format);
-    if (data.size() < needed) {
-        error = "PVR pixel data is " + std::to_string(data.size()) + " bytes, " + std::to_string(needed) +
+    if (available < needed) {
+        error = "PVR pixel data is " + std::to_string(available) + " bytes, " + std::to_string(needed) +
                 " needed";
         return std::nullopt;
     }
+    return Layout{format, width, height, premultiplied, offset, static_cast<std::size_t>(needed)};
+}
+
+Image emptyImage(const Layout& layout)
+{
     Image image;
-    image.format = format;
-    image.width = static_cast<int>(width);
-    image.height = static_cast<int>(height);
-    image.premultipliedAlpha = premultiplied || gPremultiplied;
-    image.pixels.assign(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(needed));
+    image.format = layout.format;
+    image.width = static_cast<int>(layout.width);
+    image.height = static_cast<int>(layout.height);
+    image.premultipliedAlpha = layout.premultiplied || gPremultiplied;
     return image;
 }
 
-std::optional<Image> decodeV2(std::span<const std::uint8_t> bytes, std::string& error)
+std::optional<Layout> layoutV2(std::span<const std::uint8_t> bytes, std::string& error)
 {
     const std::uint8_t* h = bytes.data();
     std::uint32_t headerLength = readLE32(h);
@@ -123,10 +138,10 @@ std::optional<Image> decodeV2(std::span<const std::uint8_t> bytes, std::string& 
         error = "PVR data length " + std::to_string(dataLength) + " exceeds the file";
         return std::nullopt;
     }
-    return makeImage(found->format, width, height, false, bytes.subspan(headerLength, dataLength), error);
+    return makeLayout(found->format, width, height, false, headerLength, dataLength, error);
 }
 
-std::optional<Image> decodeV3(std::span<const std::uint8_t> bytes, std::string& error)
+std::optional<Layout> layoutV3(std::span<const std::uint8_t> bytes, std::string& error)
 {
     const std::uint8_t* h = bytes.data();
     std::uint32_t flags = readLE32(h + 4);
@@ -155,8 +170,23 @@ std::optional<Image> decodeV3(std::span<const std::uint8_t> bytes, std::string& 
         error = "PVR metadata size " + std::to_string(metadataSize) + " exceeds the file";
         return std::nullopt;
     }
-    return makeImage(found->format, width, height, (flags & kV3FlagPremultiplied) != 0,
-                     bytes.subspan(PvrDecoder::kHeaderSize + metadataSize), error);
+    const std::size_t offset = PvrDecoder::kHeaderSize + metadataSize;
+    return makeLayout(found->format, width, height, (flags & kV3FlagPremultiplied) != 0, offset,
+                      bytes.size() - offset, error);
+}
+
+std::optional<Layout> layout(std::span<const std::uint8_t> bytes, std::string& error)
+{
+    if (bytes.size() < PvrDecoder::kHeaderSize) {
+        error = "PVR header truncated";
+        return std::nullopt;
+    }
+    if (isV3(bytes))
+        return layoutV3(bytes, error);
+    if (isV2(bytes))
+        return layoutV2(bytes, error);
+    error = "not a PVR file";
+    return std::nullopt;
 }
 
 } // namespace
@@ -165,16 +195,25 @@ bool PvrDecoder::hasSignature(std::span<const std::uint8_t> bytes) { return isV2
 
 std::optional<Image> PvrDecoder::decode(std::span<const std::uint8_t> bytes, std::string& error)
 {
-    if (bytes.size() < kHeaderSize) {
-        error = "PVR header truncated";
+    std::optional<Layout> found = layout(bytes, error);
+    if (!found)
         return std::nullopt;
-    }
-    if (isV3(bytes))
-        return decodeV3(bytes, error);
-    if (isV2(bytes))
-        return decodeV2(bytes, error);
-    error = "not a PVR file";
-    return std::nullopt;
+    Image image = emptyImage(*found);
+    const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(found->offset);
+    image.pixels.assign(first, first + static_cast<std::ptrdiff_t>(found->length));
+    return image;
+}
+
+std::optional<Image> PvrDecoder::decode(std::vector<std::uint8_t>&& bytes, std::string& error)
+{
+    std::optional<Layout> found = layout(bytes, error);
+    if (!found)
+        return std::nullopt;
+    Image image = emptyImage(*found);
+    image.pixels = std::move(bytes);
+    image.pixels.erase(image.pixels.begin(), image.pixels.begin() + static_cast<std::ptrdiff_t>(found->offset));
+    image.pixels.resize(found->length);
+    return image;
 }
 
 void PvrDecoder::setImagesHavePremultipliedAlpha(bool premultiplied) { gPremultiplied = premultiplied; }

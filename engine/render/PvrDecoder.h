@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,9 @@ public:
 
     static bool hasSignature(std::span<const std::uint8_t> bytes);
     static std::optional<Image> decode(std::span<const std::uint8_t> bytes, std::string& error);
+    // The same, reusing the buffer of bytes for the pixels instead of
+    // copying them.
+    static std::optional<Image> decode(std::vector<std::uint8_t>&& bytes, std::string& error);
 
     // Whether PVR pixels are taken as premultiplied (the game's PVR art is);
     // a version 3 header can also say so itself. Off by default.

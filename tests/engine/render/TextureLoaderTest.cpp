@@ -182,4 +182,8 @@ TEST_F(RenderTest, CczArchiveInflatesExactlyItsDeclaredLength)
     Bytes longer = wrapCcz(payload, 150000);
     EXPECT_FALSE(CczArchive::inflate(std::span<const std::uint8_t>(longer), error));
     EXPECT_EQ(error, "CCZ data longer than its declared length");
+    // A length no deflate stream of this size can reach is refused up front.
+    Bytes tiny = wrapCcz(Bytes(16, 0), 64u * 1024 * 1024);
+    EXPECT_FALSE(CczArchive::inflate(std::span<const std::uint8_t>(tiny), error));
+    EXPECT_NE(error.find("exceeds what its"), std::string::npos) << error;
 }
