@@ -41,10 +41,13 @@ void BM_SchedulerAndActions(benchmark::State& state)
         Node* node = Node::create();
         node->setActionManager(manager);
         root->addChild(node);
-        node->runAction(RepeatForever::create(Sequence::create(
+        Action* cycle = node->runAction(RepeatForever::create(Sequence::create(
             MoveBy::create(kStep, {10, 0}), ScaleTo::create(kStep, 2), FadeTo::create(kStep, 100),
             MoveBy::create(kStep, {-10, 0}), ScaleTo::create(kStep, 1), FadeTo::create(kStep, 255))));
-        manager->update(phaseOf(i));
+        // Steps this node's action alone, as the plain loop advances each
+        // item by its own phase; a manager update would advance every node
+        // added so far.
+        cycle->step(phaseOf(i));
     }
     AutoreleasePool::instance().drain();
     for (auto _ : state) {

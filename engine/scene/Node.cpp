@@ -49,12 +49,6 @@ bool Node::init()
 
 // Geometry.
 
-void Node::setPosition(const Point& position)
-{
-    position_ = position;
-    toParentDirty_ = true;
-}
-
 void Node::setAnchorPoint(const Point& anchor)
 {
     anchor_ = anchor;
@@ -75,18 +69,6 @@ void Node::setContentSize(const Size& size)
 void Node::setIgnoreAnchorPointForPosition(bool ignore)
 {
     ignoreAnchor_ = ignore;
-    toParentDirty_ = true;
-}
-
-void Node::setScaleX(float scale)
-{
-    scaleX_ = scale;
-    toParentDirty_ = true;
-}
-
-void Node::setScaleY(float scale)
-{
-    scaleY_ = scale;
     toParentDirty_ = true;
 }
 

@@ -32,8 +32,13 @@ public:
     static Node* create();
     virtual bool init();
 
-    // Geometry.
-    virtual void setPosition(const Point& position);
+    // Geometry. The setters that actions call every frame only store and
+    // mark the transform for rebuilding, inline.
+    void setPosition(const Point& position)
+    {
+        position_ = position;
+        toParentDirty_ = true;
+    }
     const Point& getPosition() const { return position_; }
     void setPositionX(float x) { setPosition({x, position_.y}); }
     void setPositionY(float y) { setPosition({position_.x, y}); }
@@ -47,8 +52,16 @@ public:
     void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
     void setScale(float scale) { setScaleX(scale); setScaleY(scale); }
-    virtual void setScaleX(float scale);
-    virtual void setScaleY(float scale);
+    void setScaleX(float scale)
+    {
+        scaleX_ = scale;
+        toParentDirty_ = true;
+    }
+    void setScaleY(float scale)
+    {
+        scaleY_ = scale;
+        toParentDirty_ = true;
+    }
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }

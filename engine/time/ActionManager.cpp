@@ -31,9 +31,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     const auto [state, created] = targets_.try_emplace(target, TargetState{paused, 0});
     ++state->second.running;
     action->running_ = true;
-    entries_.push_back({action, target, state->second.paused, false, updating_});
-    if (updating_)
-        dirty_ = true;
+    entries_.push_back({action, target, state->second.paused, false});
     action->startWithTarget(target);
 }
 
@@ -135,10 +133,12 @@ void ActionManager::update(float dt)
     // private manager removing itself).
     RefPtr<ActionManager> keepAlive(this);
     updating_ = true;
-    // Indexed, since a step may add entries (and move the vector); those
-    // carry the added mark and wait for the next update.
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].removed || entries_[i].paused || entries_[i].added)
+    // Indexed, since a step may add entries (and move the vector). Entries
+    // are only appended until the purge, so those added by a step lie past
+    // count and first step in the next update.
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (entries_[i].removed || entries_[i].paused)
             continue;
         Action* action = entries_[i].action.get();
         // Held for the step: the action may remove its target from the tree.
@@ -161,7 +161,6 @@ void ActionManager::purgeRemoved()
     dirty_ = false;
     std::vector<RefPtr<Action>> graveyard;
     for (Entry& entry : entries_) {
-        entry.added = false;
         if (entry.removed)
             graveyard.push_back(std::move(entry.action));
     }

@@ -49,8 +49,6 @@ private:
         Node* target = nullptr;
         bool paused = false;
         bool removed = false;
-        // Added during the current update: first stepped in the next one.
-        bool added = false;
     };
     struct TargetState {
         bool paused = false;
@@ -71,7 +69,7 @@ private:
     // Targets with running actions; for lookups, never used while stepping.
     std::unordered_map<const Node*, TargetState> targets_;
     bool updating_ = false;
-    // Something was removed or added since the last purge.
+    // Something was removed since the last purge.
     bool dirty_ = false;
 };
 

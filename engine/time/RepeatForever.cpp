@@ -6,13 +6,6 @@
 
 namespace engine {
 
-namespace {
-
-// Float frame times: an end reached within this many seconds is reached.
-constexpr double kTimeTolerance = 1e-6;
-
-} // namespace
-
 RepeatForever* RepeatForever::create(ActionInterval* action)
 {
     if (!action)
@@ -43,25 +36,33 @@ void RepeatForever::stop()
 
 void RepeatForever::step(float dt)
 {
-    const float duration = inner_->getDuration();
     elapsed_ += dt;
+    // Most steps stay within the current run.
+    if (isRunEnded() && !completeEndedRuns())
+        return;
+    inner_->update(static_cast<float>(elapsed_ * inverseDuration_));
+}
+
+bool RepeatForever::completeEndedRuns()
+{
+    const float duration = inner_->getDuration();
     // Every run that ends within this step completes and the next starts
     // from the target's state at that moment. A call-back of the inner
     // action may stop this action; it then has no target any more.
     while (elapsed_ + kTimeTolerance >= duration) {
         inner_->update(1);
         if (!target_)
-            return;
+            return false;
         inner_->stop();
         inner_->startWithTarget(target_);
         // A zero-length inner action runs once per step, not endlessly.
         if (duration <= 0) {
             elapsed_ = 0;
-            return;
+            return false;
         }
         elapsed_ = std::max(elapsed_ - duration, 0.0);
     }
-    inner_->update(static_cast<float>(elapsed_ * inverseDuration_));
+    return true;
 }
 
 void RepeatForever::update(float t)

@@ -25,7 +25,15 @@ public:
     ActionInterval* getInnerAction() const { return inner_; }
 
 private:
+    // Float frame times: an end reached within this many seconds is reached.
+    static constexpr double kTimeTolerance = 1e-6;
+
     explicit RepeatForever(ActionInterval* action);
+
+    bool isRunEnded() const { return elapsed_ + kTimeTolerance >= inner_->getDuration(); }
+    // Completes the runs that have ended and starts the next, from the
+    // target's state at that moment; true when a run is then part-way.
+    bool completeEndedRuns();
 
     RefPtr<ActionInterval> inner_;
     // Seconds into the current run, and 1 / the run's duration.

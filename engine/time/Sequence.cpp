@@ -5,13 +5,6 @@
 
 namespace engine {
 
-namespace {
-
-// Float frame times: an end reached within this many seconds is reached.
-constexpr float kTimeTolerance = 1e-6f;
-
-} // namespace
-
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
 {
     std::vector<Step> steps;
@@ -50,13 +43,21 @@ void Sequence::stop()
 void Sequence::update(float t)
 {
     const float now = t * getDuration();
-    // Finishes every step whose end has been reached (several on a long
-    // frame, each completed exactly once), then advances the current one.
+    // Most frames only advance the running step (set only while there is a
+    // target); the rest first finish the steps that have ended.
+    if (!(current_ && isPartWay(t, now)) && !finishReachedSteps(t, now))
+        return;
+    current_->update(std::max((now - currentStart_) * currentInverseDuration_, 0.0f));
+}
+
+bool Sequence::finishReachedSteps(float t, float now)
+{
+    // Several steps may end on a long frame, each is completed exactly once.
     // A call-back may stop this sequence; it then has no target any more.
     while (target_) {
         if (!current_) {
             if (index_ == steps_.size())
-                return;
+                return false;
             const Step& step = steps_[index_];
             current_ = step.action;
             currentEnd_ = step.end;
@@ -67,15 +68,14 @@ void Sequence::update(float t)
         }
         // Only a step with a duration can be part-way: an instant one is
         // reached exactly when the step before it has ended.
-        if (t < 1 && now + kTimeTolerance < currentEnd_) {
-            current_->update(std::max((now - currentStart_) * currentInverseDuration_, 0.0f));
-            return;
-        }
+        if (isPartWay(t, now))
+            return true;
         FiniteTimeAction* finished = std::exchange(current_, nullptr);
         ++index_;
         finished->update(1);
         finished->stop();
     }
+    return false;
 }
 
 } // namespace engine

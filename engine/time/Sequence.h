@@ -37,7 +37,17 @@ private:
         float end = 0;
     };
 
+    // Float frame times: an end reached within this many seconds is reached.
+    static constexpr float kTimeTolerance = 1e-6f;
+
     Sequence(std::vector<Step> steps, float durationSeconds);
+
+    // Whether the current step is still running at progress t, which is
+    // now seconds into the sequence.
+    bool isPartWay(float t, float now) const { return t < 1 && now + kTimeTolerance < currentEnd_; }
+    // Completes the steps that have ended by now and starts the next one,
+    // once each; true when that leaves a step running part-way.
+    bool finishReachedSteps(float t, float now);
 
     // The running step's action once started, with its timing copied here
     // so that a frame inside a step reads nothing but this object and the
