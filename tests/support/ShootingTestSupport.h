@@ -6,23 +6,14 @@
 #include "platform/JavaHost.h"
 #include "shooting/ShootingLevelScene.h"
 #include "sprites/AnimatedSprite.h"
-#include "widgets/GestureLayer.h"
 
+#include "support/PlayTest.h"
 #include "support/ScratchAssets.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/NullAudioEngine.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/host/HostBridge.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStore.h"
-#include "engine/io/MemoryKeyValueStore.h"
-#include "engine/io/NotificationCenter.h"
 #include "engine/render/Image.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -32,10 +23,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace shooting_test {
@@ -91,46 +80,22 @@ inline std::string sheetPlist(int frames, int side)
 
 } // namespace shooting_test
 
-// Every shooting and gallery test runs on a fresh director with a portrait
-// 768 × 1024 frame of as many design points (font scale 2), a fresh store
-// whose tutorial flag for the gallery is set, a recording audio engine, a
-// host that answers texts with their keys and formats numbers with
-// thousands separators, seeded drand48, and a scratch asset root with the
-// art, sheets and sounds the games name. Target sheets have three 64-point
-// frames (0.12 s at 25 frames a second) and the walk-in lasts 0.8 s; sheets
-// not written play nothing and end one frame later.
-class ShootingTest : public ::testing::Test {
+// Every shooting and gallery test runs on the common ground of the play
+// tests (font scale 2 on its 768 × 1024 frame), with the gallery's tutorial
+// flag set, a host that also formats numbers with thousands separators,
+// seeded drand48, and the art, sheets and sounds the games name. Target
+// sheets have three 64-point frames (0.12 s at 25 frames a second) and the
+// walk-in lasts 0.8 s; sheets not written play nothing and end one frame
+// later.
+class ShootingTest : public PlayTest {
 protected:
-    static constexpr float kStep = 1.0f / 60;
-    static constexpr float kWidth = 768;
-    static constexpr float kHeight = 1024;
     static constexpr int kTargetSide = 64;
     static constexpr float kChamberSide = 160;
 
     void SetUp() override
     {
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tumblewick-shooting-") + test->test_suite_name() + "-" + test->name() + "-" +
-                           std::to_string(getpid());
-        for (char& c : name) {
-            if (c == '/')
-                c = '_';
-        }
-        root_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "fonts");
-        std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", root_ / "fonts/uni05_54.ttf");
-        for (const char* image : {"UI/BUTTONS/UI_ButtonSplit_Up.png", "UI/BUTTONS/UI_ButtonSplit_Down.png"})
-            writeImage(image, 60, 40);
-        for (const char* image : {"UI/BUTTONS/UI_RoundBtn_Up.png", "UI/BUTTONS/UI_RoundBtn_Down.png"})
-            writeImage(image, 120, 120);
-        for (const char* icon : {"UI/BUTTONS/UI_pauseBtn_icon.png", "UI/BUTTONS/UI_scoresBtn_icon.png",
-                                 "UI/BUTTONS/UI_restartBtn_icon.png", "UI/BUTTONS/UI_helpBtn_icon.png",
-                                 "UI/BUTTONS/UI_settingsBtn.png", "UI/BUTTONS/UI_tickBtn.png",
-                                 "UI/BUTTONS/UI_crossBtn.png", "UI/BUTTONS/UI_facebookBtn_icon.png",
-                                 "UI/BUTTONS/UI_shareBtn.png", "UI/DISPLAY/pause_image.png",
-                                 "UI/DISPLAY/gameover_image.png", "UI/BUTTONS/starNotification.png"})
-            writeImage(icon, 60, 60);
+        makeRoot("shooting");
+        writeImage("UI/BUTTONS/starNotification.png", 60, 60);
         writeImage("Gun Chamber/GunChamber.png", static_cast<int>(kChamberSide), static_cast<int>(kChamberSide));
         writeImage("Gun Chamber/Bullet_Single.png", 20, 20);
         writeImage("Gun Chamber/ReloadPrompt.png", 200, 80);
@@ -147,57 +112,25 @@ protected:
         writeSheet("ChamberPowerUp", 10, 16);
         for (const std::string& sound : soundNames())
             writeFile(sound + ".ogg");
-        engine::FileUtils::getInstance()->setAssetRoot(root_.string());
-        engine::FileUtils::getInstance()->setSearchPaths({});
-
-        engine::HostBridge* host = engine::HostBridge::getInstance();
-        host->unregisterAll();
-        host->clearCallLog();
-        host->registerMethod(JavaHost::kClassPath, "localizedStringJNI", "(Ljava/lang/String;)Ljava/lang/String;",
-                             [](const std::vector<engine::HostValue>& args) -> engine::HostValue {
-                                 return std::get<std::string>(args.at(0));
-                             });
-        host->registerMethod(JavaHost::kClassPath, "formattedNumberJNI", "(J)Ljava/lang/String;",
-                             [](const std::vector<engine::HostValue>& args) -> engine::HostValue {
-                                 return groupThousands(std::get<std::int64_t>(args.at(0)));
-                             });
-        engine::KeyValueStore::install(std::make_unique<engine::MemoryKeyValueStore>());
-        engine::KeyValueStore::shared()->setBool("Tutorial_shooting_gallery", true);
-        auto audio = std::make_unique<engine::NullAudioEngine>();
-        audio_ = audio.get();
-        engine::AudioEngine::install(std::move(audio));
         srand48(20261230);
-
-        GestureLayer::setClock({});
-        engine::Director* director = engine::Director::getInstance();
-        director->reset();
-        director->setFrameSize(kWidth, kHeight);
-        director->setDesignResolutionSize(kWidth, kHeight);
-        GameInfoManager::resetSharedManagerForTesting();
-        GameInfoManager::sharedManager()->setClock([] { return 1.7e9; });
-        below_ = engine::Scene::create();
-        director->runWithScene(below_);
-        frame();
+        installServices();
+        engine::HostBridge::getInstance()->registerMethod(
+            JavaHost::kClassPath, "formattedNumberJNI", "(J)Ljava/lang/String;",
+            [](const std::vector<engine::HostValue>& args) -> engine::HostValue {
+                return groupThousands(std::get<std::int64_t>(args.at(0)));
+            });
+        engine::KeyValueStore::shared()->setBool("Tutorial_shooting_gallery", true);
+        runBelowScene();
     }
 
     void TearDown() override
     {
         scene_ = nullptr;
-        below_ = nullptr;
-        engine::Director::getInstance()->reset();
-        engine::AutoreleasePool::instance().drain();
-        GameInfoManager::resetSharedManagerForTesting();
         // The cache remembers where a sheet was found: the next test's root
         // is another directory.
         for (const std::string& sheet : sheets_)
             AnimatedSprite::unloadAnimation(sheet);
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::FileUtils::getInstance()->purgeCachedEntries();
-        engine::HostBridge::getInstance()->unregisterAll();
-        engine::AudioEngine::install(nullptr);
-        engine::KeyValueStore::install(nullptr);
-        std::filesystem::remove_all(root_);
+        PlayTest::TearDown();
     }
 
     // Every sound the shooting games play.
@@ -224,21 +157,9 @@ protected:
         return value < 0 ? "-" + digits : digits;
     }
 
-    void writeImage(const std::string& name, int w, int h) const
-    {
-        engine::Image image;
-        image.width = w;
-        image.height = h;
-        image.pixels.assign(static_cast<std::size_t>(w * h) * 4, 200);
-        std::filesystem::create_directories((root_ / name).parent_path());
-        ASSERT_TRUE(image.savePng((root_ / name).string()));
-    }
-
     void writeFile(const std::string& name, const shooting_test::Bytes& bytes = {'s'}) const
     {
-        std::filesystem::create_directories((root_ / name).parent_path());
-        std::ofstream(root_ / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        scratch_assets::writeFile(root_, name, bytes);
     }
 
     void writeSheet(const std::string& name, int frames, int side)
@@ -276,28 +197,6 @@ protected:
         return scene_.get();
     }
 
-    static void frame() { engine::Director::getInstance()->mainLoop(kStep); }
-    static void frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            frame();
-    }
-    static void runFor(float seconds) { frames(static_cast<int>(seconds / kStep + 0.5f)); }
-
-    static engine::TouchDispatcher* touches() { return engine::Director::getInstance()->getTouchDispatcher(); }
-
-    // A touch down and up at a world point, one frame each.
-    static void tapWorld(engine::Point world)
-    {
-        int ids[] = {1};
-        float xs[] = {world.x};
-        float ys[] = {kHeight - world.y};
-        touches()->handleTouchesBegin(ids, xs, ys);
-        frame();
-        touches()->handleTouchesEnd(ids, xs, ys);
-        frame();
-    }
-
     // A swipe to the right over the bottom third: down, 150 points across
     // in three frames, up.
     static void swipeReload()
@@ -318,9 +217,6 @@ protected:
         frame();
     }
 
-    // The effects played so far, as asset names without the extension.
-    std::vector<std::string> effectsPlayed() const { return scratch_assets::effectsPlayed(*audio_, root_); }
-
     // How often the host was asked to log (or, with method
     // "endTimedEventWithParametersJNI", to end) an event of that name.
     static int eventsLogged(const std::string& event, const std::string& method = "logEventWithParametersTimedJNI")
@@ -335,9 +231,6 @@ protected:
         return count;
     }
 
-    std::filesystem::path root_;
     std::vector<std::string> sheets_;
-    engine::NullAudioEngine* audio_ = nullptr;
-    engine::RefPtr<engine::Scene> below_;
     engine::RefPtr<ShootingGalleryLevelScene> scene_;
 };

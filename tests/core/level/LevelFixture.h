@@ -3,23 +3,16 @@
 #include "level/LevelLayer.h"
 #include "level/LevelLayerDelegate.h"
 #include "level/LevelScene.h"
-#include "model/GameInfoManager.h"
 #include "model/Level.h"
 #include "model/ServiceIds.h"
-#include "platform/JavaHost.h"
-#include "widgets/GestureLayer.h"
 #include "widgets/RoundButton.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/NullAudioEngine.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/host/HostBridge.h"
-#include "engine/io/KeyValueStore.h"
-#include "engine/io/MemoryKeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
+#include "support/PlayTest.h"
 #include "support/ScratchAssets.h"
 
 #include <gtest/gtest.h>
@@ -148,86 +141,29 @@ inline LevelScene* TapLevel::scene()
     return TapLevelScene::create(this);
 }
 
-// Every level test runs on a fresh director with a 768 × 1024 portrait frame
-// of as many design points, a fresh store, a recording audio engine, a host
-// that answers every text with its key, and a scratch asset root with the
-// font, the button art, the tutorial pictures and the interface sounds.
-class LevelTest : public ::testing::Test {
+// Every level test runs on the common ground of the play tests, with the
+// star badge, the tutorial pictures and the interface sounds added.
+class LevelTest : public PlayTest {
 protected:
-    static constexpr float kStep = 1.0f / 60;
-    static constexpr float kWidth = 768;
-    static constexpr float kHeight = 1024;
-
     void SetUp() override
     {
-        root_ = scratch_assets::makeRoot("level");
-        scratch_assets::addGameFont(root_);
-        for (const char* image : {"UI/BUTTONS/UI_ButtonSplit_Up.png", "UI/BUTTONS/UI_ButtonSplit_Down.png"})
-            writeImage(image, 60, 40);
-        for (const char* image : {"UI/BUTTONS/UI_RoundBtn_Up.png", "UI/BUTTONS/UI_RoundBtn_Down.png"})
-            writeImage(image, 120, 120);
+        makeRoot("level");
         writeImage("UI/BUTTONS/starNotification.png", 30, 30);
-        for (const char* icon : {"UI/BUTTONS/UI_pauseBtn_icon.png", "UI/BUTTONS/UI_scoresBtn_icon.png",
-                                 "UI/BUTTONS/UI_restartBtn_icon.png", "UI/BUTTONS/UI_helpBtn_icon.png",
-                                 "UI/BUTTONS/UI_settingsBtn.png", "UI/BUTTONS/UI_tickBtn.png",
-                                 "UI/BUTTONS/UI_crossBtn.png", "UI/BUTTONS/UI_facebookBtn_icon.png",
-                                 "UI/BUTTONS/UI_shareBtn.png", "UI/DISPLAY/pause_image.png",
-                                 "UI/DISPLAY/gameover_image.png"})
-            writeImage(icon, 60, 60);
         writeImage("Tutorial/tap1.png", 200, 100);
         writeImage("Tutorial/tap2.png", 100, 200);
         for (const char* sound : {"UI/UI-BUTTON_CLICKS-13", "UI/UI-BUTTON_CLICKS-12", "UI/TWK_M-Game_Swipe_v3",
                                   "UI/TWK_M-Game_Swipe_v3-Reverse"})
             scratch_assets::writeFile(root_, std::string(sound) + ".ogg", "sound");
-        scratch_assets::useRoot(root_);
-
-        engine::HostBridge* host = engine::HostBridge::getInstance();
-        host->unregisterAll();
-        host->clearCallLog();
-        host->registerMethod(JavaHost::kClassPath, "localizedStringJNI", "(Ljava/lang/String;)Ljava/lang/String;",
-                             [](const std::vector<engine::HostValue>& args) -> engine::HostValue {
-                                 return std::get<std::string>(args.at(0));
-                             });
-        engine::KeyValueStore::install(std::make_unique<engine::MemoryKeyValueStore>());
-        auto audio = std::make_unique<engine::NullAudioEngine>();
-        audio_ = audio.get();
-        engine::AudioEngine::install(std::move(audio));
-
-        GestureLayer::setClock({});
-        engine::Director* director = engine::Director::getInstance();
-        director->reset();
-        director->setFrameSize(kWidth, kHeight);
-        director->setDesignResolutionSize(kWidth, kHeight);
-        // The store's game-services facade polls on the director's scheduler,
-        // so it is built after the reset.
-        GameInfoManager::resetSharedManagerForTesting();
-        GameInfoManager::sharedManager()->setClock([] { return 1.7e9; });
-
+        installServices();
         level_ = TapLevel::create();
-        below_ = engine::Scene::create();
-        director->runWithScene(below_);
-        frame();
+        runBelowScene();
     }
 
     void TearDown() override
     {
         scene_ = nullptr;
-        below_ = nullptr;
         level_ = nullptr;
-        engine::Director::getInstance()->reset();
-        engine::AutoreleasePool::instance().drain();
-        GameInfoManager::resetSharedManagerForTesting();
-        scratch_assets::clearCaches();
-        engine::HostBridge::getInstance()->unregisterAll();
-        engine::AudioEngine::install(nullptr);
-        engine::KeyValueStore::install(nullptr);
-        std::filesystem::remove_all(root_);
-    }
-
-    // A light grey, translucent placeholder picture.
-    void writeImage(const std::string& name, int w, int h) const
-    {
-        scratch_assets::writePng(root_, name, w, h, {200, 200, 200, 200});
+        PlayTest::TearDown();
     }
 
     // Pushes a new play scene of the level over the scene below and runs the
@@ -242,43 +178,6 @@ protected:
         return scene_.get();
     }
 
-    static void frame() { engine::Director::getInstance()->mainLoop(kStep); }
-    static void frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            frame();
-    }
-    static void runFor(float seconds) { frames(static_cast<int>(seconds / kStep + 0.5f)); }
-
-    // A touch down and up at a world point, one frame each.
-    static void tapWorld(engine::Point world)
-    {
-        int ids[] = {1};
-        float xs[] = {world.x};
-        float ys[] = {kHeight - world.y};
-        engine::TouchDispatcher* dispatcher = engine::Director::getInstance()->getTouchDispatcher();
-        dispatcher->handleTouchesBegin(ids, xs, ys);
-        frame();
-        dispatcher->handleTouchesEnd(ids, xs, ys);
-        frame();
-    }
-    // A tap at the centre of a node.
-    static void tap(const engine::Node* node)
-    {
-        ASSERT_NE(node, nullptr);
-        const engine::Size& size = node->getContentSize();
-        tapWorld(node->convertToWorldSpace({size.width / 2, size.height / 2}));
-    }
-
-    static void pressBack()
-    {
-        engine::Director::getInstance()->getKeypadDispatcher()->dispatchBack();
-        frame();
-    }
-
-    // The effects played so far, as asset names without the extension.
-    std::vector<std::string> effectsPlayed() const { return scratch_assets::effectsPlayed(*audio_, root_); }
-
     // The analytics calls made so far, as "method event" lines.
     static std::vector<engine::HostBridge::Call> analyticsCalls()
     {
@@ -290,9 +189,6 @@ protected:
         return calls;
     }
 
-    engine::NullAudioEngine* audio_ = nullptr;
     engine::RefPtr<TapLevel> level_;
-    engine::RefPtr<engine::Scene> below_;
     engine::RefPtr<TapLevelScene> scene_;
-    std::filesystem::path root_;
 };
