@@ -66,7 +66,8 @@ const char* CommandLine::usage()
            "  --lang CODE                language of the texts, e.g. en or de (default: from the locale)\n"
            "  --seed N                   seed the game's random numbers\n"
            "  --script FILE              play a script at fixed 1/60 s steps, then exit\n"
-           "  --monkey SEED --events N   play N random events (default 1000), then exit\n"
+           "  --monkey SEED --events N   play N random events (default 1000), then exit;\n"
+           "                             SEED also seeds the game unless --seed is given\n"
            "  --game-services none|local game services: unavailable (default) or a local simulation\n"
            "  --verbose                  log host calls such as vibration\n"
            "  --help                     show this text\n";

@@ -145,9 +145,11 @@ bool DesktopApp::init()
     int width = 0, height = 0;
     window_->drawableSize(width, height);
     surfaceCreated(width, height);
-    // The launch seeds the random numbers from the clock; a given seed wins.
-    if (options_.seed)
-        srand48(long(*options_.seed));
+    // The launch seeds the random numbers from the clock; a given seed wins,
+    // and a monkey without one seeds the game with its own, so that a run
+    // can be replayed from the seed it prints.
+    if (const std::optional<std::uint32_t> seed = options_.seed ? options_.seed : options_.monkeySeed)
+        srand48(long(*seed));
     return true;
 }
 
