@@ -1,5 +1,7 @@
 #include "MenuTestSupport.h"
 
+#include "support/GLTestContext.h"
+
 #include "menus/AchievementsTableViewController.h"
 #include "menus/MenuAchievementsLayer.h"
 #include "menus/MenuHomeLayer.h"
@@ -29,7 +31,7 @@ protected:
     void SetUp() override
     {
         MenuTest::SetUp();
-        if (!glContext())
+        if (!glTestContext(kFrameWidth, kFrameHeight))
             GTEST_SKIP() << "no GLES 2 context: " << SDL_GetError();
         gl_ = engine::GLES2Renderer::create();
         ASSERT_NE(gl_, nullptr);
@@ -45,25 +47,6 @@ protected:
         MenuTest::TearDown();
         gl_.reset();
         engine::Renderer::setCurrent(nullptr);
-    }
-
-    // One hidden window with a GLES 2 context for the whole test program,
-    // kept until exit: unloading the GL driver mid-process would strand its
-    // internal allocations.
-    static bool glContext()
-    {
-        static SDL_GLContext context = [] {
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-                return SDL_GLContext{};
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-            SDL_Window* window = SDL_CreateWindow("menus", 0, 0, kFrameWidth, kFrameHeight,
-                                                  SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-            return window ? SDL_GL_CreateContext(window) : SDL_GLContext{};
-        }();
-        return context != nullptr;
     }
 
     // Draws one more frame, saves it and reads the file back.

@@ -2,11 +2,12 @@
 
 #include "sprites/ColouredNode.h"
 
+#include "support/GLTestContext.h"
+
 #include "engine/render/GLES2Renderer.h"
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -68,46 +69,6 @@ TEST_F(ColouredNodeTest, UnsizedOrTransparentNodeDrawsOnlyItsChildren)
     EXPECT_EQ(renderer_.drawCalls()[0].vertices[0].color, (engine::Color4B{0, 255, 0, 255}));
 }
 
-namespace {
-
-// A hidden window with a GLES 2 context on SDL's offscreen driver.
-class GLContext {
-public:
-    bool open(int width, int height)
-    {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        // The video subsystem stays up for the rest of the process: the GL
-        // driver it loaded is then still there when leak reports name it.
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            return false;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-        window_ = SDL_CreateWindow("sprites", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window_)
-            return false;
-        context_ = SDL_GL_CreateContext(window_);
-        return context_ != nullptr;
-    }
-
-    ~GLContext()
-    {
-        if (context_)
-            SDL_GL_DeleteContext(context_);
-        if (window_)
-            SDL_DestroyWindow(window_);
-    }
-
-private:
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
-};
-
-} // namespace
-
 TEST_F(ColouredNodeTest, TenPercentBlackDarkensWhatLiesBelowByTenPercent)
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -118,8 +79,7 @@ TEST_F(ColouredNodeTest, TenPercentBlackDarkensWhatLiesBelowByTenPercent)
     // on the null renderer.
     __lsan::ScopedDisabler driverAllocations;
 #endif
-    GLContext gl;
-    if (!gl.open(200, 100))
+    if (!glTestContext(200, 100))
         GTEST_SKIP() << "no GLES 2 context: " << SDL_GetError();
     {
         std::unique_ptr<engine::GLES2Renderer> renderer = engine::GLES2Renderer::create();

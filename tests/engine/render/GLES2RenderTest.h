@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GLTestContext.h"
+#include "support/GLTestContext.h"
 #include "RenderFixture.h"
 
 #include "engine/render/GLES2Renderer.h"
