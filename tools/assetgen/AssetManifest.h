@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ArtSpec.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,12 +17,14 @@ struct AssetManifest {
         std::string name;
         int width = 0;
         int height = 0;
+        ArtSpec art;
     };
     struct Animation {
         std::string name;
         int frames = 0;
         int frameWidth = 0;
         int frameHeight = 0;
+        ArtSpec art;
     };
     struct Sound {
         std::string name;
