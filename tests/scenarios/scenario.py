@@ -5,7 +5,7 @@
               [--stderr REGEX] [--stdout REGEX]
               [--json FILE:PATH=JSON] [--game-state FILE:PATH=JSON] [--varied-png FILE]
               [--nodes FILE:SELECTOR:FIELD=JSON] [--at FILE:X,Y=TEXT]
-              [--host-calls FILE:REGEX=JSON]
+              [--host-calls FILE:REGEX=JSON] [--contrast PNG:JSON:REGEX]
 
 --json checks a value of a dumped JSON file (PATH is dot separated, list
 indices are numbers); --game-state checks a value of the stored game state
@@ -22,6 +22,9 @@ node's subtree, itself first.
 the one nearest to X,Y (fractions of the root scene's size, as in a script;
 the last in tree order of those equally near) shows TEXT, and the point is
 within that label's size of its position.
+--contrast checks, in a screenshot and the dump taken with it, that every
+shown label whose whole text matches REGEX shows its colour and stands out
+from the pixels around its glyphs by at least 3:1 (label_contrast.py).
 --host-calls checks the host calls whose method matches REGEX, in order,
 against a JSON list of {"method", "args"} objects.
 """
@@ -37,6 +40,8 @@ import struct
 import subprocess
 import sys
 import zlib
+
+import label_contrast
 
 
 def fail(message):
@@ -220,6 +225,7 @@ def main():
     parser.add_argument("--nodes", action="append", default=[])
     parser.add_argument("--at", action="append", default=[])
     parser.add_argument("--host-calls", action="append", default=[])
+    parser.add_argument("--contrast", action="append", default=[])
     options = parser.parse_args()
 
     # Every run starts from a first launch: an empty data directory.
@@ -266,6 +272,15 @@ def main():
             check(document(name), rule, name)
     for png in options.varied_png:
         check_varied_png(os.path.join(options.workdir, png))
+    for rule in options.contrast:
+        png, name, pattern = rule.split(":", 2)
+        path = os.path.join(options.workdir, png)
+        if not os.path.exists(path):
+            fail(f"no screenshot {png}")
+        width, height, channels, rows = png_pixels(path)
+        problems = list(label_contrast.label_problems(document(name)["tree"], pattern, width, height, channels, rows))
+        if problems:
+            fail(f"{png}: " + "; ".join(problems))
     print("PASS")
 
 

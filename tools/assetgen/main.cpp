@@ -88,8 +88,12 @@ int main(int argc, char** argv)
             TTF_Quit();
             return 1;
         }
-    PackGenerator generator(std::move(*manifest), outputDirectory, labelFont, emojiFont, iconFont, assetLabels);
-    const bool ok = generator.run(threads);
+    bool ok = false;
+    {
+        // The generator closes its fonts before the font renderer stops.
+        PackGenerator generator(std::move(*manifest), outputDirectory, labelFont, emojiFont, iconFont, assetLabels);
+        ok = generator.run(threads);
+    }
     TTF_Quit();
     return ok ? 0 : 1;
 }
