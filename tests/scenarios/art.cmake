@@ -14,3 +14,8 @@ scenario(art_screens --script ${scenario_dir}/art.twk --arg=--seed --arg=1 --exp
     --contrast "art_paused.png:art_paused.json:Town|Resume|Paused|Shooting Gallery"
     --contrast "art_sure.png:art_sure.json:Town|Resume|Are you sure\\?"
     --nodes "art_sure.json:PauseLayer>ColorLayer>LocalizedLabel:text=[\"Are you sure?\"]")
+
+# No two icon buttons of one screen are drawn from the same picture.
+add_test(NAME art_icon_pictures_differ
+    COMMAND Python3::Interpreter ${scenario_dir}/icon_pictures.py ${CMAKE_SOURCE_DIR}/assets/manifest.json)
+set_tests_properties(art_icon_pictures_differ PROPERTIES PASS_REGULAR_EXPRESSION "PASS" FAIL_REGULAR_EXPRESSION "FAIL")
