@@ -59,12 +59,13 @@ void drawIcon(Canvas& c, const Box& b, const Layer& l, float, GlyphCache& glyphs
         fitBitmap(c, *bitmap, b, l.colour);
 }
 
-// A round button face: rim, face, and a soft highlight at the top.
+// A round button face: rim, face, and a faint inner ring that leaves the
+// middle clear for the icon drawn over it.
 void drawDisc(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
 {
     c.fillEllipse(b.cx(), b.cy(), b.w / 2, b.h / 2, l.colour2);
     c.fillEllipse(b.cx(), b.cy(), b.w * 0.45f, b.h * 0.45f, l.colour);
-    c.fillEllipse(b.cx(), b.y + b.h * 0.3f, b.w * 0.3f, b.h * 0.12f, kWhite.withAlpha(0.25f));
+    c.strokeEllipse(b.cx(), b.cy(), b.w * 0.42f, b.h * 0.42f, b.small() * 0.02f, kWhite.withAlpha(0.18f));
 }
 
 void drawTile(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
