@@ -352,6 +352,10 @@ void HobbyHorseLevelLayer::restart()
         node->removeAllChildren();
     lastSurface_ = nullptr;
     removeCanyonWarning();
+    // The last game's distance leaves the label and the scene's score now,
+    // not when the course first moves.
+    currentScore_ = 1;
+    setPixelsRun(0);
 
     SurfaceNode* first = createFirstSurface();
     const engine::Rect box = cowboyBox();
