@@ -2,11 +2,15 @@
 """Runs the game binary headless in a fresh data directory and checks what it did.
 
   scenario.py --binary B --workdir W [--script S] [--arg A ...] --expect-exit N
+              [--store KEY=TEXT] [--store-game-state JSON]
               [--stderr REGEX] [--stdout REGEX]
               [--json FILE:PATH=JSON] [--game-state FILE:PATH=JSON] [--varied-png FILE]
               [--nodes FILE:SELECTOR:FIELD=JSON] [--at FILE:X,Y=TEXT]
               [--host-calls FILE:REGEX=JSON]
 
+--store puts a value into the key-value store before the run (the game then
+starts from a store that already holds it); --store-game-state stores a game
+state document, base64 encoded as the game keeps it.
 --json checks a value of a dumped JSON file (PATH is dot separated, list
 indices are numbers); --game-state checks a value of the stored game state
 (the base64 JSON under "game_state" in the dump's settings); --varied-png
@@ -33,6 +37,7 @@ import math
 import os
 import re
 import shutil
+import sqlite3
 import struct
 import subprocess
 import sys
@@ -220,11 +225,22 @@ def main():
     parser.add_argument("--nodes", action="append", default=[])
     parser.add_argument("--at", action="append", default=[])
     parser.add_argument("--host-calls", action="append", default=[])
+    parser.add_argument("--store", action="append", default=[])
+    parser.add_argument("--store-game-state")
     options = parser.parse_args()
 
     # Every run starts from a first launch: an empty data directory.
     shutil.rmtree(options.workdir, ignore_errors=True)
     os.makedirs(options.workdir)
+    stored = [entry.split("=", 1) for entry in options.store]
+    if options.store_game_state:
+        document = json.dumps(json.loads(options.store_game_state))
+        stored.append(["game_state", base64.b64encode(document.encode()).decode()])
+    if stored:
+        os.makedirs(os.path.join(options.workdir, "data"))
+        with sqlite3.connect(os.path.join(options.workdir, "data", "settings.db")) as db:
+            db.execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)")
+            db.executemany("INSERT OR REPLACE INTO settings(key, value) VALUES (?, ?)", stored)
     command = [options.binary, "--headless", "--data-dir", os.path.join(options.workdir, "data")]
     if options.script:
         command += ["--script", options.script]
