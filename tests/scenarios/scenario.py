@@ -5,7 +5,7 @@
               [--stderr REGEX] [--stdout REGEX]
               [--json FILE:PATH=JSON] [--game-state FILE:PATH=JSON] [--varied-png FILE]
               [--nodes FILE:SELECTOR:FIELD=JSON] [--at FILE:X,Y=TEXT]
-              [--host-calls FILE:REGEX=JSON]
+              [--host-calls FILE:REGEX=JSON] [--setting KEY=TEXT]
 
 --json checks a value of a dumped JSON file (PATH is dot separated, list
 indices are numbers); --game-state checks a value of the stored game state
@@ -24,6 +24,8 @@ the last in tree order of those equally near) shows TEXT, and the point is
 within that label's size of its position.
 --host-calls checks the host calls whose method matches REGEX, in order,
 against a JSON list of {"method", "args"} objects.
+--setting stores a value in the key-value store before the run, as an
+earlier session would have left it (a game state with a level unlocked).
 """
 
 import argparse
@@ -33,6 +35,7 @@ import math
 import os
 import re
 import shutil
+import sqlite3
 import struct
 import subprocess
 import sys
@@ -220,11 +223,19 @@ def main():
     parser.add_argument("--nodes", action="append", default=[])
     parser.add_argument("--at", action="append", default=[])
     parser.add_argument("--host-calls", action="append", default=[])
+    parser.add_argument("--setting", action="append", default=[])
     options = parser.parse_args()
 
     # Every run starts from a first launch: an empty data directory.
     shutil.rmtree(options.workdir, ignore_errors=True)
     os.makedirs(options.workdir)
+    if options.setting:
+        os.makedirs(os.path.join(options.workdir, "data"))
+        store = sqlite3.connect(os.path.join(options.workdir, "data", "settings.db"))
+        store.execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)")
+        store.executemany("INSERT INTO settings VALUES (?, ?)", [s.split("=", 1) for s in options.setting])
+        store.commit()
+        store.close()
     command = [options.binary, "--headless", "--data-dir", os.path.join(options.workdir, "data")]
     if options.script:
         command += ["--script", options.script]
