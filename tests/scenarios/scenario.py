@@ -5,7 +5,7 @@
               [--stderr REGEX] [--stdout REGEX]
               [--json FILE:PATH=JSON] [--game-state FILE:PATH=JSON] [--varied-png FILE]
               [--nodes FILE:SELECTOR:FIELD=JSON] [--at FILE:X,Y=TEXT]
-              [--host-calls FILE:REGEX=JSON]
+              [--host-calls FILE:REGEX=JSON] [--stored-game-state JSON]
 
 --json checks a value of a dumped JSON file (PATH is dot separated, list
 indices are numbers); --game-state checks a value of the stored game state
@@ -24,6 +24,9 @@ the last in tree order of those equally near) shows TEXT, and the point is
 within that label's size of its position.
 --host-calls checks the host calls whose method matches REGEX, in order,
 against a JSON list of {"method", "args"} objects.
+--stored-game-state starts the run from a store that already holds this game
+state (a JSON document, stored base64-encoded under "game_state") instead of
+a first launch's empty one.
 """
 
 import argparse
@@ -33,6 +36,7 @@ import math
 import os
 import re
 import shutil
+import sqlite3
 import struct
 import subprocess
 import sys
@@ -205,6 +209,17 @@ def check_host_calls(document, rule, source):
         fail(f"{source}: host calls matching {pattern!r} are {json.dumps(actual)}, expected {json.dumps(expected)}")
 
 
+def store_game_state(data, document):
+    """Writes the game's settings store in data holding document as its game state."""
+    os.makedirs(data)
+    encoded = base64.b64encode(json.dumps(json.loads(document)).encode()).decode()
+    store = sqlite3.connect(os.path.join(data, "settings.db"))
+    with store:
+        store.execute("CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)")
+        store.execute("INSERT INTO settings(key, value) VALUES('game_state', ?)", (encoded,))
+    store.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", required=True)
@@ -220,12 +235,16 @@ def main():
     parser.add_argument("--nodes", action="append", default=[])
     parser.add_argument("--at", action="append", default=[])
     parser.add_argument("--host-calls", action="append", default=[])
+    parser.add_argument("--stored-game-state")
     options = parser.parse_args()
 
     # Every run starts from a first launch: an empty data directory.
     shutil.rmtree(options.workdir, ignore_errors=True)
     os.makedirs(options.workdir)
-    command = [options.binary, "--headless", "--data-dir", os.path.join(options.workdir, "data")]
+    data = os.path.join(options.workdir, "data")
+    if options.stored_game_state:
+        store_game_state(data, options.stored_game_state)
+    command = [options.binary, "--headless", "--data-dir", data]
     if options.script:
         command += ["--script", options.script]
     command += options.arg
