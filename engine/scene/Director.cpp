@@ -267,6 +267,7 @@ void Director::reset()
     frameSize_ = kDefaultSize;
     designSize_ = kDefaultSize;
     contentScaleFactor_ = 1;
+    screenDPI_ = 0;
     animationInterval_ = 1.0f / 60;
     animating_ = true;
     totalFrames_ = 0;

@@ -72,6 +72,10 @@ public:
     // bottom left, y up), and back.
     Point convertToGL(const Point& view) const;
     Point convertToUI(const Point& world) const;
+    // Dots per inch of the screen as the platform reports it; 0 when it
+    // does not know.
+    void setScreenDPI(float dpi) { screenDPI_ = dpi; }
+    float getScreenDPI() const { return screenDPI_; }
     // Texture pixels per design point of the art in use.
     void setContentScaleFactor(float factor) { contentScaleFactor_ = factor; }
     float getContentScaleFactor() const { return contentScaleFactor_; }
@@ -127,6 +131,7 @@ private:
     Size frameSize_;
     Size designSize_;
     float contentScaleFactor_ = 1;
+    float screenDPI_ = 0;
     float animationInterval_ = 1.0f / 60;
     bool animating_ = true;
     unsigned totalFrames_ = 0;
