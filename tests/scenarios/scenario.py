@@ -2,10 +2,15 @@
 """Runs the game binary headless in a fresh data directory and checks what it did.
 
   scenario.py --binary B --workdir W [--script S] [--arg A ...] --expect-exit N
+              [--store JSON]
               [--stderr REGEX] [--stdout REGEX]
               [--json FILE:PATH=JSON] [--game-state FILE:PATH=JSON] [--varied-png FILE]
               [--nodes FILE:SELECTOR:FIELD=JSON] [--at FILE:X,Y=TEXT]
               [--host-calls FILE:REGEX=JSON]
+
+--store starts the run from a stored game state (the JSON document, saved
+base64-encoded under "game_state" in the data directory's settings store)
+instead of a first launch.
 
 --json checks a value of a dumped JSON file (PATH is dot separated, list
 indices are numbers); --game-state checks a value of the stored game state
@@ -33,6 +38,7 @@ import math
 import os
 import re
 import shutil
+import sqlite3
 import struct
 import subprocess
 import sys
@@ -220,11 +226,22 @@ def main():
     parser.add_argument("--nodes", action="append", default=[])
     parser.add_argument("--at", action="append", default=[])
     parser.add_argument("--host-calls", action="append", default=[])
+    parser.add_argument("--store")
     options = parser.parse_args()
 
-    # Every run starts from a first launch: an empty data directory.
+    # Every run starts from a first launch: an empty data directory, or one
+    # whose settings hold only the given game state.
     shutil.rmtree(options.workdir, ignore_errors=True)
     os.makedirs(options.workdir)
+    if options.store:
+        data = os.path.join(options.workdir, "data")
+        os.makedirs(data)
+        state = base64.b64encode(json.dumps(json.loads(options.store)).encode()).decode()
+        db = sqlite3.connect(os.path.join(data, "settings.db"))
+        db.execute("CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)")
+        db.execute("INSERT INTO settings(key, value) VALUES('game_state', ?)", (state,))
+        db.commit()
+        db.close()
     command = [options.binary, "--headless", "--data-dir", os.path.join(options.workdir, "data")]
     if options.script:
         command += ["--script", options.script]
