@@ -237,6 +237,7 @@ void Director::mainLoop(float dt)
         AutoreleasePool::instance().drain();
         return;
     }
+    totalTime_ += dt;
     touchDispatcher_.dispatchQueuedTouches();
     scheduler_->update(dt);
     if (renderer_) {
@@ -271,6 +272,7 @@ void Director::reset()
     animationInterval_ = 1.0f / 60;
     animating_ = true;
     totalFrames_ = 0;
+    totalTime_ = 0;
     renderer_ = nullptr;
 }
 

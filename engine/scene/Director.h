@@ -92,6 +92,9 @@ public:
     bool isAnimating() const { return animating_; }
     // Frames run by mainLoop so far.
     unsigned getTotalFrames() const { return totalFrames_; }
+    // The engine's clock: seconds handed to mainLoop so far while the loop
+    // ran (simulated steps in a scripted run, real frame times otherwise).
+    double getTotalTime() const { return totalTime_; }
 
     Scheduler* getScheduler() const { return scheduler_; }
     ActionManager* getActionManager() const { return actionManager_; }
@@ -135,6 +138,7 @@ private:
     float animationInterval_ = 1.0f / 60;
     bool animating_ = true;
     unsigned totalFrames_ = 0;
+    double totalTime_ = 0;
 
     RefPtr<Scheduler> scheduler_;
     RefPtr<ActionManager> actionManager_;

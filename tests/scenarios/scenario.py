@@ -229,7 +229,8 @@ def main():
     parser.add_argument("--store-game-state")
     options = parser.parse_args()
 
-    # Every run starts from a first launch: an empty data directory.
+    # Every run starts from a first launch: an empty data directory, or one
+    # whose settings hold only the given values.
     shutil.rmtree(options.workdir, ignore_errors=True)
     os.makedirs(options.workdir)
     stored = [entry.split("=", 1) for entry in options.store]
