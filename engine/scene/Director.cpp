@@ -239,7 +239,7 @@ void Director::mainLoop(float dt)
     }
     touchDispatcher_.dispatchQueuedTouches();
     scheduler_->update(dt);
-    if (renderer_) {
+    if (renderer_ && drawing_) {
         RefPtr<Scene> shown = running_;
         drawFrame(*renderer_, worldToClipTransform(), frameSize_, shown);
     }
@@ -269,6 +269,7 @@ void Director::reset()
     contentScaleFactor_ = 1;
     animationInterval_ = 1.0f / 60;
     animating_ = true;
+    drawing_ = true;
     totalFrames_ = 0;
     renderer_ = nullptr;
 }
