@@ -6,7 +6,7 @@
               [--stderr REGEX] [--stdout REGEX]
               [--json FILE:PATH=JSON] [--game-state FILE:PATH=JSON] [--varied-png FILE]
               [--nodes FILE:SELECTOR:FIELD=JSON] [--at FILE:X,Y=TEXT]
-              [--host-calls FILE:REGEX=JSON] [--same-with ARG ...]
+              [--host-calls FILE:REGEX=JSON] [--same-with ARG ...] [--contrast PNG:JSON:REGEX]
 
 --store puts a value into the key-value store before the run (the game then
 starts from a store that already holds it); --store-game-state stores a game
@@ -26,6 +26,9 @@ node's subtree, itself first.
 the one nearest to X,Y (fractions of the root scene's size, as in a script;
 the last in tree order of those equally near) shows TEXT, and the point is
 within that label's size of its position.
+--contrast checks, in a screenshot and the dump taken with it, that every
+shown label whose whole text matches REGEX shows its colour and stands out
+from the pixels around its glyphs by at least 3:1 (label_contrast.py).
 --host-calls checks the host calls whose method matches REGEX, in order,
 against a JSON list of {"method", "args"} objects.
 --same-with runs the game a second time, in a work directory of its own,
@@ -45,6 +48,8 @@ import struct
 import subprocess
 import sys
 import zlib
+
+import label_contrast
 
 
 def fail(message):
@@ -273,6 +278,7 @@ def main():
     parser.add_argument("--store", action="append", default=[])
     parser.add_argument("--store-game-state")
     parser.add_argument("--same-with", action="append", default=[])
+    parser.add_argument("--contrast", action="append", default=[])
     options = parser.parse_args()
 
     result = play(options, options.workdir, options.arg)
@@ -314,6 +320,15 @@ def main():
         check_varied_png(os.path.join(options.workdir, png))
     if options.same_with:
         check_same_outputs(options)
+    for rule in options.contrast:
+        png, name, pattern = rule.split(":", 2)
+        path = os.path.join(options.workdir, png)
+        if not os.path.exists(path):
+            fail(f"no screenshot {png}")
+        width, height, channels, rows = png_pixels(path)
+        problems = list(label_contrast.label_problems(document(name)["tree"], pattern, width, height, channels, rows))
+        if problems:
+            fail(f"{png}: " + "; ".join(problems))
     print("PASS")
 
 

@@ -116,6 +116,20 @@ bool checkReferences(const AssetManifest& manifest)
     return true;
 }
 
+// Reads the optional "art" object of an entry; false (with a message)
+// when it is malformed.
+bool readArt(const Value& entry, ArtSpec& art)
+{
+    auto found = entry.FindMember("art");
+    if (found == entry.MemberEnd())
+        return true;
+    std::string error;
+    if (ArtSpec::parse(found->value, art, error))
+        return true;
+    std::fprintf(stderr, "assetgen: %s: %s\n", readString(entry, "name").c_str(), error.c_str());
+    return false;
+}
+
 } // namespace
 
 std::optional<AssetManifest> AssetManifest::parse(const std::string& json)
@@ -137,17 +151,18 @@ std::optional<AssetManifest> AssetManifest::parse(const std::string& json)
                      }) &&
         forEachEntry(document, "images",
                      [&](const Value& e) {
-                         Image image{readString(e, "name"), 0, 0};
-                         manifest.images.push_back(image);
-                         return readSize(e, "size", manifest.images.back().width, manifest.images.back().height);
+                         manifest.images.push_back({readString(e, "name"), 0, 0, {}});
+                         Image& image = manifest.images.back();
+                         return readSize(e, "size", image.width, image.height) && readArt(e, image.art);
                      }) &&
         forEachEntry(document, "animations",
                      [&](const Value& e) {
-                         Animation animation{readString(e, "name"), int(readNumber(e, "frames")), 0, 0};
-                         manifest.animations.push_back(animation);
+                         manifest.animations.push_back(
+                             {readString(e, "name"), int(readNumber(e, "frames")), 0, 0, {}});
+                         Animation& animation = manifest.animations.back();
                          return animation.frames > 0 &&
-                                readSize(e, "frameSize", manifest.animations.back().frameWidth,
-                                         manifest.animations.back().frameHeight);
+                                readSize(e, "frameSize", animation.frameWidth, animation.frameHeight) &&
+                                readArt(e, animation.art);
                      }) &&
         forEachEntry(document, "sounds",
                      [&](const Value& e) {
