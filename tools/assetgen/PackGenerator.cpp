@@ -7,7 +7,10 @@
 #include "PlaceholderPainter.h"
 #include "PngEncoder.h"
 #include "SheetWriter.h"
-#include "ToneWriter.h"
+#include "OggEncoder.h"
+#include "SoundLeveller.h"
+#include "Synthesizer.h"
+#include "TuneComposer.h"
 
 #include <SDL.h>
 
@@ -25,6 +28,20 @@ namespace {
 int scaled(int designPoints, float scale)
 {
     return std::max(1, int(std::lround(float(designPoints) * scale)));
+}
+
+// The highest level a decoded sound may reach: just under full scale.
+constexpr float kDecodedCeiling = 0.97f;
+
+// FNV-1a: a stable seed and stream serial per sound name.
+std::uint32_t hashName(const std::string& name)
+{
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : name) {
+        hash ^= c;
+        hash *= 16777619u;
+    }
+    return hash;
 }
 
 std::string lastComponent(const std::string& name)
@@ -147,8 +164,22 @@ bool PackGenerator::writeAnimation(const AssetManifest::Animation& animation, Pl
 
 bool PackGenerator::writeSound(const AssetManifest::Sound& sound, bool music)
 {
-    const std::vector<std::uint8_t> bytes =
-        ToneWriter::encode(sound.name, sound.seconds, music ? ToneWriter::Kind::Music : ToneWriter::Kind::Effect);
+    const std::uint32_t seed = hashName(sound.name);
+    std::vector<float> samples;
+    if (music && !sound.tune.empty()) {
+        samples = TuneComposer(manifest_.soundRecipes, seed).compose(manifest_.tunes.at(sound.tune));
+    } else if (music) {
+        // Ambience: the recipe laid over a loop of the track's length, its
+        // tail wrapped to the start so the loop has no seam.
+        samples.assign(std::size_t(std::lround(sound.seconds * Synthesizer::kSampleRate)), 0.0f);
+        Synthesizer(seed).render(manifest_.soundRecipes.at(sound.recipe), sound.pitch, 1, samples, 0, true);
+    } else {
+        samples = Synthesizer(seed).render(manifest_.soundRecipes.at(sound.recipe), sound.pitch);
+    }
+    SoundLeveller::level(samples);
+    const std::vector<std::uint8_t> bytes = samples.empty() ? std::vector<std::uint8_t>()
+                                                            : OggEncoder::encodeUnder(samples, kDecodedCeiling,
+                                                                                      sound.name, seed);
     if (bytes.empty()) {
         std::fprintf(stderr, "assetgen: cannot encode %s\n", sound.name.c_str());
         return false;
@@ -200,17 +231,17 @@ bool PackGenerator::writeLicenses()
 
 bool PackGenerator::run(unsigned threads)
 {
-    // One job per asset; the biggest (sheets) first so the threads finish
-    // together.
+    // One job per asset; the biggest (music, then sheets) first so the
+    // threads finish together.
     std::vector<std::function<bool(PlaceholderPainter&)>> jobs;
+    for (const AssetManifest::Sound& track : manifest_.music)
+        jobs.push_back([this, &track](PlaceholderPainter&) { return writeSound(track, true); });
     for (const AssetManifest::Animation& animation : manifest_.animations)
         jobs.push_back([this, &animation](PlaceholderPainter& p) { return writeAnimation(animation, p); });
     for (const AssetManifest::Image& image : manifest_.images)
         jobs.push_back([this, &image](PlaceholderPainter& p) { return writeImage(image, p); });
     for (const AssetManifest::Sound& sound : manifest_.sounds)
         jobs.push_back([this, &sound](PlaceholderPainter&) { return writeSound(sound, false); });
-    for (const AssetManifest::Sound& track : manifest_.music)
-        jobs.push_back([this, &track](PlaceholderPainter&) { return writeSound(track, true); });
 
     std::atomic<std::size_t> next{0};
     std::atomic<bool> ok{copyFonts()};
