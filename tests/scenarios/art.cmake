@@ -9,7 +9,7 @@ scenario(art_screens --script ${scenario_dir}/art.twk --arg=--seed --arg=1 --exp
     --varied-png art_over.png
     --contrast "art_menu_sheet.png:art_menu_sheet.json:Statistics|Achievements|Settings|Credits|Done"
     --contrast "art_settings.png:art_settings.json:Done"
-    --contrast "art_credits.png:art_credits.json:Done|Marrowdune|Lanternfish Studio|Hollow Reed Audio|Our own engine"
+    --contrast "art_credits.png:art_credits.json:Done|Credits|Marrowdune|Lanternfish Studio|Hollow Reed Audio|Our own engine|DejaVu, Noto Emoji, Font Awesome|Developed by|Animated by|Sound by|Created using|Fonts by"
     --contrast "art_achievements.png:art_achievements.json:Done|.* Champion"
     --contrast "art_town_games.png:art_town_games.json:Shooting Gallery"
     --contrast "art_tutorial.png:art_tutorial.json:Next|Shooting Gallery|Tap an outlaw.*"

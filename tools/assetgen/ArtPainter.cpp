@@ -301,6 +301,89 @@ void drawBuilding(Canvas& c, const Box& b, const Layer& l, float, GlyphCache& gl
     }
 }
 
+// The gallery's shop front over the whole frame: sky, a false front with a
+// sign (the layer's glyph as its picture), a clapboard wall, and a 4 x 4 grid
+// of windows whose cells fill the layer's box exactly, so targets drawn in the
+// game's grid cells stand in the windows. Each opening spans 0.17 to 0.83 of
+// its cell across and 0.05 to 0.85 down, the sill below; the gallery's figures
+// are clipped at that sill. The interiors are near black and the wall pale so
+// that the grey labels popping up over either stay readable.
+void drawFacade(Canvas& c, const Box& b, const Layer& l, float, GlyphCache& glyphs)
+{
+    const float width = float(c.width()), height = float(c.height());
+    const float cw = b.w / 4, ch = b.h / 4;
+    const Colour trim = l.colour2, trimLight = shade(l.colour2, 1.35f);
+    const float wallTop = b.y - ch * 0.55f;
+    c.fillGradient(0, 0, width, wallTop, 0, Colour{0.5f, 0.72f, 0.92f, 1}, Colour{0.96f, 0.86f, 0.68f, 1});
+    // False front: a raised middle over the grid, stepped down to the sides.
+    const float frontTop = wallTop - ch * 0.75f, stepTop = wallTop - ch * 0.35f;
+    c.fillPolygon({{0, height}, {0, wallTop}, {b.x - cw * 0.3f, wallTop}, {b.x - cw * 0.3f, stepTop},
+                   {b.x + cw * 0.6f, stepTop}, {b.x + cw * 0.6f, frontTop}, {b.x + b.w - cw * 0.6f, frontTop},
+                   {b.x + b.w - cw * 0.6f, stepTop}, {b.x + b.w + cw * 0.3f, stepTop},
+                   {b.x + b.w + cw * 0.3f, wallTop}, {width, wallTop}, {width, height}},
+                  l.colour);
+    // Clapboards, then the trim: cornices along the roof lines, corner posts.
+    for (float y = frontTop + ch * 0.16f; y < height; y += ch * 0.16f) {
+        const float inset = y < stepTop ? cw * 0.6f : y < wallTop ? -cw * 0.3f : -b.x;
+        c.strokeLine(b.x + inset, y, b.x + b.w - inset, y, std::max(1.0f, ch * 0.012f), trim.withAlpha(0.22f));
+    }
+    c.fillRect(b.x + cw * 0.55f, frontTop - ch * 0.05f, b.w - cw * 1.1f, ch * 0.09f, trim);
+    for (const float x : {b.x - cw * 0.35f, b.x + b.w - cw * 0.25f})
+        c.fillRect(x, stepTop - ch * 0.05f, cw * 0.6f, ch * 0.08f, trim);
+    for (const float x : {b.x - cw * 0.22f, b.x + b.w + cw * 0.1f})
+        c.fillRect(x, wallTop, cw * 0.12f, height - wallTop, trim);
+    c.fillRect(0, wallTop - ch * 0.04f, width, ch * 0.07f, trim);
+    c.fillRect(0, b.y - ch * 0.1f, width, ch * 0.05f, trim.withAlpha(0.8f));
+    // The sign board with its picture between two stars.
+    const Box sign{b.x + cw * 1.0f, frontTop + ch * 0.1f, cw * 2.0f, ch * 0.55f};
+    c.fillRoundRect(sign.x, sign.y, sign.w, sign.h, sign.h * 0.12f, trim);
+    c.fillRoundRect(sign.x + ch * 0.04f, sign.y + ch * 0.04f, sign.w - ch * 0.08f, sign.h - ch * 0.08f, sign.h * 0.08f,
+                    Colour{0.95f, 0.84f, 0.6f, 1});
+    for (const float x : {sign.x + sign.w * 0.18f, sign.x + sign.w * 0.82f})
+        c.fillStar(x, sign.cy(), sign.h * 0.28f, sign.h * 0.12f, 5, 0, Colour{0.72f, 0.16f, 0.14f, 1});
+    if (!l.glyph.empty())
+        if (const Canvas::Bitmap* picture = glyphs.emoji(l.glyph))
+            fitBitmap(c, *picture, Box{sign.x, sign.y + sign.h * 0.12f, sign.w, sign.h * 0.76f}, kWhite);
+    // The windows.
+    const float frame = cw * 0.05f;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const float ox = b.x + cw * (float(column) + 0.17f), oy = b.y + ch * (float(row) + 0.05f);
+            const float ow = cw * 0.66f, oh = ch * 0.8f;
+            c.fillRect(ox - frame * 1.6f, oy - frame - ch * 0.05f, ow + frame * 3.2f, ch * 0.05f, trim);
+            c.fillRect(ox - frame, oy - frame, ow + frame * 2, oh + frame * 2, trim);
+            c.fillGradient(ox, oy, ow, oh, 0, Colour{0.07f, 0.05f, 0.04f, 1}, Colour{0.15f, 0.1f, 0.07f, 1});
+            // Curtains tied back in the top corners.
+            for (const float side : {0.0f, 1.0f}) {
+                const float edge = ox + side * ow, inward = side > 0 ? -1.0f : 1.0f;
+                c.fillPolygon({{edge, oy}, {edge + inward * ow * 0.3f, oy}, {edge + inward * ow * 0.06f, oy + oh * 0.45f},
+                               {edge, oy + oh * 0.55f}},
+                              Colour{0.62f, 0.16f, 0.14f, 1});
+            }
+            c.fillRect(ox, oy, ow, oh * 0.05f, Colour{0.45f, 0.1f, 0.09f, 1});
+            c.fillRect(ox - frame * 2, oy + oh + frame * 0.5f, ow + frame * 4, ch * 0.07f, trimLight);
+            c.fillRect(ox - frame * 1.6f, oy + oh + frame * 0.5f + ch * 0.07f, ow + frame * 3.2f, ch * 0.02f,
+                       shade(trim, 0.6f));
+        }
+}
+
+// A banner across the box with notched ends folded behind it and a thin
+// light line along both edges: a dark backing for a heading's text.
+void drawRibbon(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
+{
+    const float tail = b.w * 0.07f, fold = b.h * 0.12f;
+    for (const float side : {0.0f, 1.0f}) {
+        const float outer = side > 0 ? b.x + b.w : b.x, inward = side > 0 ? -1.0f : 1.0f;
+        c.fillPolygon({{outer, b.y + fold}, {outer + inward * tail * 1.6f, b.y + fold}, {outer + inward * tail * 1.6f, b.y + b.h},
+                       {outer, b.y + b.h}, {outer + inward * tail * 0.6f, b.y + fold + (b.h - fold) / 2}},
+                      l.colour2);
+    }
+    c.fillRect(b.x + tail, b.y, b.w - 2 * tail, b.h - fold, l.colour);
+    const float line = std::max(1.0f, b.h * 0.04f);
+    for (const float y : {b.y + line, b.y + b.h - fold - 2 * line})
+        c.fillRect(b.x + tail * 1.2f, y, b.w - 2.4f * tail, line, shade(l.colour, 1.6f));
+}
+
 // A wooden signpost with three arrow boards.
 void drawSignpost(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
 {
@@ -459,7 +542,8 @@ const std::pair<const char*, Drawing> kDrawings[] = {
     {"cloud", drawCloud},       {"dust", drawDust},         {"shards", drawShards},   {"building", drawBuilding},
     {"signpost", drawSignpost}, {"balloon", drawBalloon},   {"canyon", drawCanyon},   {"fence", drawFence},
     {"barrels", drawBarrels},   {"gate", drawGate},         {"rope", drawRope},       {"loop", drawLoop},
-    {"arrow", drawArrow},       {"flash", drawFlash},       {"hills", drawHills},
+    {"arrow", drawArrow},       {"flash", drawFlash},       {"hills", drawHills},     {"facade", drawFacade},
+    {"ribbon", drawRibbon},
 };
 
 Drawing findDrawing(const std::string& name)
@@ -504,7 +588,12 @@ void ArtPainter::paint(Canvas& canvas, const ArtSpec& art, float t) const
                 .then(whole);
         canvas.setTransform(placed);
         canvas.setOpacity(std::clamp(pose.alpha, 0.0f, 1.0f));
+        if (layer.clipped)
+            canvas.setClip(int(std::lround(layer.clip[0] * width)), int(std::lround(layer.clip[1] * height)),
+                           int(std::lround((layer.clip[0] + layer.clip[2]) * width)),
+                           int(std::lround((layer.clip[1] + layer.clip[3]) * height)));
         drawing(canvas, box, layer, local, glyphs_);
+        canvas.clearClip();
     }
     canvas.setTransform({});
     canvas.setOpacity(1);

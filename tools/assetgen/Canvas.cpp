@@ -14,6 +14,13 @@ float clamp01(float v)
     return std::min(1.0f, std::max(0.0f, v));
 }
 
+// A channel of 0..1 as the nearest byte (adding a half and truncating rounds,
+// as the value is never negative, and costs far less than lround per pixel).
+std::uint8_t toByte(float v)
+{
+    return std::uint8_t(clamp01(v) * 255 + 0.5f);
+}
+
 float length(float x, float y)
 {
     return std::sqrt(x * x + y * y);
@@ -122,8 +129,17 @@ Canvas::Bitmap Canvas::Bitmap::fromStraight(const std::uint8_t* pixels, int widt
 }
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), pixels_(std::size_t(width) * std::size_t(height) * 4, 0.0f)
+    : width_(width), height_(height), pixels_(std::size_t(width) * std::size_t(height) * 4, 0.0f),
+      clipX1_(width), clipY1_(height)
 {
+}
+
+void Canvas::setClip(int x0, int y0, int x1, int y1)
+{
+    clipX0_ = std::clamp(x0, 0, width_);
+    clipY0_ = std::clamp(y0, 0, height_);
+    clipX1_ = std::clamp(x1, clipX0_, width_);
+    clipY1_ = std::clamp(y1, clipY0_, height_);
 }
 
 void Canvas::fill(float minX, float minY, float maxX, float maxY, const Distance& distance,
@@ -141,10 +157,10 @@ void Canvas::fill(float minX, float minY, float maxX, float maxY, const Distance
         pixelMinX = std::min(pixelMinX, x), pixelMaxX = std::max(pixelMaxX, x);
         pixelMinY = std::min(pixelMinY, y), pixelMaxY = std::max(pixelMaxY, y);
     }
-    const int x0 = std::max(0, int(std::floor(pixelMinX)) - 1);
-    const int y0 = std::max(0, int(std::floor(pixelMinY)) - 1);
-    const int x1 = std::min(width_ - 1, int(std::ceil(pixelMaxX)) + 1);
-    const int y1 = std::min(height_ - 1, int(std::ceil(pixelMaxY)) + 1);
+    const int x0 = std::max(clipX0_, int(std::floor(pixelMinX)) - 1);
+    const int y0 = std::max(clipY0_, int(std::floor(pixelMinY)) - 1);
+    const int x1 = std::min(clipX1_ - 1, int(std::ceil(pixelMaxX)) + 1);
+    const int y1 = std::min(clipY1_ - 1, int(std::ceil(pixelMaxY)) + 1);
     // Inverse transform: pixel centres back to local units.
     const float ia = t.d / determinant, ib = -t.b / determinant, ic = -t.c / determinant, id = t.a / determinant;
     const float pixelsPerUnit = std::sqrt(std::fabs(determinant));
@@ -268,8 +284,8 @@ void Canvas::drawBitmap(const Bitmap& bitmap, float x, float y, float w, float h
         const float cx = t.a * corner.x + t.c * corner.y + t.e, cy = t.b * corner.x + t.d * corner.y + t.f;
         minX = std::min(minX, cx), maxX = std::max(maxX, cx), minY = std::min(minY, cy), maxY = std::max(maxY, cy);
     }
-    const int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(width_ - 1, int(std::ceil(maxX)));
-    const int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(height_ - 1, int(std::ceil(maxY)));
+    const int x0 = std::max(clipX0_, int(std::floor(minX))), x1 = std::min(clipX1_ - 1, int(std::ceil(maxX)));
+    const int y0 = std::max(clipY0_, int(std::floor(minY))), y1 = std::min(clipY1_ - 1, int(std::ceil(maxY)));
     for (int py = y0; py <= y1; ++py)
         for (int px = x0; px <= x1; ++px) {
             const float dx = float(px) + 0.5f - t.e, dy = float(py) + 0.5f - t.f;
@@ -313,7 +329,7 @@ Canvas::Bitmap Canvas::thumbnail(int maxSide) const
             const float count = float((x1 - x0) * (y1 - y0));
             for (int channel = 0; channel < 4; ++channel)
                 out.rgba[(std::size_t(y) * out.width + x) * 4 + channel] =
-                    std::uint8_t(std::lround(clamp01(sum[channel] / count) * 255));
+                    toByte(sum[channel] / count);
         }
     return out;
 }
@@ -334,8 +350,8 @@ void Canvas::copyTo(SDL_Surface* surface, int x, int y, bool premultiplied) cons
             const float divisor = premultiplied || alpha <= 0 ? 1 : alpha;
             std::uint8_t* target = out + std::size_t(tx) * 4;
             for (int channel = 0; channel < 3; ++channel)
-                target[channel] = std::uint8_t(std::lround(clamp01(pixel[channel] / divisor) * 255));
-            target[3] = std::uint8_t(std::lround(alpha * 255));
+                target[channel] = toByte(pixel[channel] / divisor);
+            target[3] = toByte(alpha);
         }
     }
 }
