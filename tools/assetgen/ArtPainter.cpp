@@ -384,6 +384,73 @@ void drawRibbon(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
         c.fillRect(b.x + tail * 1.2f, y, b.w - 2.4f * tail, line, shade(l.colour, 1.6f));
 }
 
+// A block of the runner's ground: a sandy crust over layered rock with
+// pebbles. Every detail repeats with the box's width, so
+// copies laid side by side join without a seam.
+void drawLedge(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
+{
+    const float crust = b.h * 0.12f;
+    c.fillGradient(b.x, b.y, b.w, b.h, 0, l.colour, shade(l.colour, 0.7f));
+    for (int band = 0; band < 5; ++band) {
+        const float y = b.y + crust + (b.h - crust) * (0.12f + 0.18f * float(band));
+        std::vector<Canvas::Point> outline{{b.x, y}};
+        for (int k = 0; k <= 8; ++k)
+            outline.push_back({b.x + b.w * float(k) / 8,
+                               y + b.h * 0.025f * std::sin(float(k) * kPi / 2 + float(band) * 1.3f)});
+        outline.push_back({b.x + b.w, y + b.h * 0.04f});
+        outline.push_back({b.x, y + b.h * 0.04f});
+        c.fillPolygon(outline, shade(l.colour, band % 2 ? 0.82f : 1.15f).withAlpha(0.8f));
+    }
+    for (int i = 0; i < 14; ++i) {
+        const float x = b.x + b.w * scatter(i), y = b.y + crust + (b.h - crust) * (0.05f + 0.9f * scatter(i + 40));
+        const float r = b.small() * (0.015f + 0.025f * scatter(i + 80));
+        for (const float wrap : {-b.w, 0.0f, b.w})
+            c.fillEllipse(x + wrap, y, r * 1.3f, r, shade(l.colour, 0.55f + 0.3f * scatter(i + 120)));
+    }
+    // The crust, its lower edge wavy, with darker grit along it.
+    std::vector<Canvas::Point> crustEdge{{b.x, b.y}, {b.x + b.w, b.y}};
+    for (int k = 16; k >= 0; --k)
+        crustEdge.push_back({b.x + b.w * float(k) / 16, b.y + crust * (1 + 0.25f * std::sin(float(k) * kPi / 4))});
+    c.fillPolygon(crustEdge, l.colour2);
+    c.fillRect(b.x, b.y, b.w, crust * 0.18f, shade(l.colour2, 1.15f));
+    for (int i = 0; i < 24; ++i)
+        c.fillEllipse(b.x + b.w * (float(i) + scatter(i + 200)) / 24, b.y + crust * (0.4f + 0.4f * scatter(i + 230)),
+                      crust * 0.08f, crust * 0.06f, shade(l.colour2, 0.7f));
+}
+
+// A distant row of false-front buildings, in one muted colour with lighter
+// windows, along the bottom of the box: scenery behind a game's play.
+void drawSkyline(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
+{
+    float x = b.x;
+    for (int i = 0; x < b.x + b.w; ++i) {
+        const float w = b.w * (0.1f + 0.08f * scatter(i)), h = b.h * (0.45f + 0.5f * scatter(i + 30));
+        const float top = b.y + b.h - h;
+        c.fillRect(x, top, w, h, shade(l.colour, 0.9f + 0.2f * scatter(i + 60)));
+        c.fillRect(x - w * 0.04f, top, w * 1.08f, b.h * 0.03f, shade(l.colour, 0.7f));
+        for (float wy = top + h * 0.15f; wy < b.y + b.h - h * 0.3f; wy += h * 0.3f)
+            for (const float wx : {0.2f, 0.6f})
+                c.fillRect(x + w * wx, wy, w * 0.2f, h * 0.14f, l.colour2);
+        x += w * 1.06f;
+    }
+}
+
+// A dance pad: a soft disc inside a bold ring with eight ticks around it,
+// the ring in the layer's colour on a darker rim so that it reads on light
+// and dark floors alike.
+void drawPad(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
+{
+    const float r = b.small() / 2;
+    c.fillEllipse(b.cx(), b.cy(), r * 0.8f, r * 0.8f, l.colour.withAlpha(0.35f));
+    c.strokeEllipse(b.cx(), b.cy(), r * 0.8f, r * 0.8f, r * 0.16f, l.colour2);
+    c.strokeEllipse(b.cx(), b.cy(), r * 0.8f, r * 0.8f, r * 0.09f, l.colour);
+    for (int i = 0; i < 8; ++i) {
+        const float a = float(i) * kPi / 4;
+        c.strokeLine(b.cx() + std::cos(a) * r * 0.86f, b.cy() + std::sin(a) * r * 0.86f, b.cx() + std::cos(a) * r * 0.95f,
+                     b.cy() + std::sin(a) * r * 0.95f, r * 0.06f, l.colour2);
+    }
+}
+
 // A wooden signpost with three arrow boards.
 void drawSignpost(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
 {
@@ -543,7 +610,7 @@ const std::pair<const char*, Drawing> kDrawings[] = {
     {"signpost", drawSignpost}, {"balloon", drawBalloon},   {"canyon", drawCanyon},   {"fence", drawFence},
     {"barrels", drawBarrels},   {"gate", drawGate},         {"rope", drawRope},       {"loop", drawLoop},
     {"arrow", drawArrow},       {"flash", drawFlash},       {"hills", drawHills},     {"facade", drawFacade},
-    {"ribbon", drawRibbon},
+    {"ribbon", drawRibbon},     {"ledge", drawLedge},       {"skyline", drawSkyline}, {"pad", drawPad},
 };
 
 Drawing findDrawing(const std::string& name)
