@@ -317,11 +317,11 @@ void drawFacade(Canvas& c, const Box& b, const Layer& l, float, GlyphCache& glyp
     c.fillGradient(0, 0, width, wallTop, 0, Colour{0.5f, 0.72f, 0.92f, 1}, Colour{0.96f, 0.86f, 0.68f, 1});
     // False front: a raised middle over the grid, stepped down to the sides.
     const float frontTop = wallTop - ch * 0.75f, stepTop = wallTop - ch * 0.35f;
-    c.fillPolygon({{0, height}, {0, wallTop}, {b.x - cw * 0.3f, wallTop}, {b.x - cw * 0.3f, stepTop},
-                   {b.x + cw * 0.6f, stepTop}, {b.x + cw * 0.6f, frontTop}, {b.x + b.w - cw * 0.6f, frontTop},
-                   {b.x + b.w - cw * 0.6f, stepTop}, {b.x + b.w + cw * 0.3f, stepTop},
-                   {b.x + b.w + cw * 0.3f, wallTop}, {width, wallTop}, {width, height}},
-                  l.colour);
+    // Rectangles rather than one outline: a polygon's distance is far
+    // dearer per pixel over a picture this large.
+    c.fillRect(0, wallTop, width, height - wallTop, l.colour);
+    c.fillRect(b.x - cw * 0.3f, stepTop, b.w + cw * 0.6f, wallTop - stepTop + 1, l.colour);
+    c.fillRect(b.x + cw * 0.6f, frontTop, b.w - cw * 1.2f, stepTop - frontTop + 1, l.colour);
     // Clapboards, then the trim: cornices along the roof lines, corner posts.
     for (float y = frontTop + ch * 0.16f; y < height; y += ch * 0.16f) {
         const float inset = y < stepTop ? cw * 0.6f : y < wallTop ? -cw * 0.3f : -b.x;

@@ -336,21 +336,18 @@ Canvas::Bitmap Canvas::thumbnail(int maxSide) const
 
 void Canvas::copyTo(SDL_Surface* surface, int x, int y, bool premultiplied) const
 {
-    for (int row = 0; row < height_; ++row) {
-        const int ty = y + row;
-        if (ty < 0 || ty >= surface->h)
-            continue;
-        auto* out = static_cast<std::uint8_t*>(surface->pixels) + std::size_t(ty) * std::size_t(surface->pitch);
-        for (int column = 0; column < width_; ++column) {
-            const int tx = x + column;
-            if (tx < 0 || tx >= surface->w)
-                continue;
-            const float* pixel = &pixels_[(std::size_t(row) * width_ + column) * 4];
+    // Only the rows and columns that land on the surface are visited.
+    const int firstRow = std::max(0, -y), lastRow = std::min(height_, surface->h - y);
+    const int firstColumn = std::max(0, -x), lastColumn = std::min(width_, surface->w - x);
+    for (int row = firstRow; row < lastRow; ++row) {
+        auto* out = static_cast<std::uint8_t*>(surface->pixels) + std::size_t(y + row) * std::size_t(surface->pitch);
+        const float* pixel = &pixels_[(std::size_t(row) * width_ + firstColumn) * 4];
+        std::uint8_t* target = out + std::size_t(x + firstColumn) * 4;
+        for (int column = firstColumn; column < lastColumn; ++column, pixel += 4, target += 4) {
             const float alpha = clamp01(pixel[3]);
-            const float divisor = premultiplied || alpha <= 0 ? 1 : alpha;
-            std::uint8_t* target = out + std::size_t(tx) * 4;
+            const float factor = premultiplied || alpha <= 0 ? 1 : 1 / alpha;
             for (int channel = 0; channel < 3; ++channel)
-                target[channel] = toByte(pixel[channel] / divisor);
+                target[channel] = toByte(pixel[channel] * factor);
             target[3] = toByte(alpha);
         }
     }
