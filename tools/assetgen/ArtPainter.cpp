@@ -301,6 +301,37 @@ void drawBuilding(Canvas& c, const Box& b, const Layer& l, float, GlyphCache& gl
     }
 }
 
+// One window of the gallery's shop front in a cell: lintel, frame, a near
+// black interior with curtains tied back, and the sill. The opening spans
+// 0.17 to 0.83 of the cell across and 0.05 to 0.85 down.
+void drawShopWindow(Canvas& c, const Box& cell, const Colour& trim)
+{
+    const float cw = cell.w, ch = cell.h, frame = cw * 0.05f;
+    const float ox = cell.x + cw * 0.17f, oy = cell.y + ch * 0.05f, ow = cw * 0.66f, oh = ch * 0.8f;
+    c.fillRect(ox - frame * 1.6f, oy - frame - ch * 0.05f, ow + frame * 3.2f, ch * 0.05f, trim);
+    c.fillRect(ox - frame, oy - frame, ow + frame * 2, oh + frame * 2, trim);
+    c.fillGradient(ox, oy, ow, oh, 0, Colour{0.07f, 0.05f, 0.04f, 1}, Colour{0.15f, 0.1f, 0.07f, 1});
+    for (const float side : {0.0f, 1.0f}) {
+        const float edge = ox + side * ow, inward = side > 0 ? -1.0f : 1.0f;
+        c.fillPolygon({{edge, oy}, {edge + inward * ow * 0.3f, oy}, {edge + inward * ow * 0.06f, oy + oh * 0.45f},
+                       {edge, oy + oh * 0.55f}},
+                      Colour{0.62f, 0.16f, 0.14f, 1});
+    }
+    c.fillRect(ox, oy, ow, oh * 0.05f, Colour{0.45f, 0.1f, 0.09f, 1});
+    c.fillRect(ox - frame * 2, oy + oh + frame * 0.5f, ow + frame * 4, ch * 0.07f, shade(trim, 1.35f));
+    c.fillRect(ox - frame * 1.6f, oy + oh + frame * 0.5f + ch * 0.07f, ow + frame * 3.2f, ch * 0.02f, shade(trim, 0.6f));
+}
+
+// A single shop-front window on a patch of its wall, as the tutorial shows
+// a target in it.
+void drawWindow(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
+{
+    c.fillRect(b.x, b.y, b.w, b.h, l.colour);
+    for (float y = b.y + b.h * 0.04f; y < b.y + b.h; y += b.h * 0.16f)
+        c.strokeLine(b.x, y, b.x + b.w, y, std::max(1.0f, b.h * 0.012f), l.colour2.withAlpha(0.22f));
+    drawShopWindow(c, b, l.colour2);
+}
+
 // The gallery's shop front over the whole frame: sky, a false front with a
 // sign (the layer's glyph as its picture), a clapboard wall, and a 4 x 4 grid
 // of windows whose cells fill the layer's box exactly, so targets drawn in the
@@ -312,7 +343,7 @@ void drawFacade(Canvas& c, const Box& b, const Layer& l, float, GlyphCache& glyp
 {
     const float width = float(c.width()), height = float(c.height());
     const float cw = b.w / 4, ch = b.h / 4;
-    const Colour trim = l.colour2, trimLight = shade(l.colour2, 1.35f);
+    const Colour trim = l.colour2;
     const float wallTop = b.y - ch * 0.55f;
     c.fillGradient(0, 0, width, wallTop, 0, Colour{0.5f, 0.72f, 0.92f, 1}, Colour{0.96f, 0.86f, 0.68f, 1});
     // False front: a raised middle over the grid, stepped down to the sides.
@@ -344,27 +375,9 @@ void drawFacade(Canvas& c, const Box& b, const Layer& l, float, GlyphCache& glyp
     if (!l.glyph.empty())
         if (const Canvas::Bitmap* picture = glyphs.emoji(l.glyph))
             fitBitmap(c, *picture, Box{sign.x, sign.y + sign.h * 0.12f, sign.w, sign.h * 0.76f}, kWhite);
-    // The windows.
-    const float frame = cw * 0.05f;
     for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column) {
-            const float ox = b.x + cw * (float(column) + 0.17f), oy = b.y + ch * (float(row) + 0.05f);
-            const float ow = cw * 0.66f, oh = ch * 0.8f;
-            c.fillRect(ox - frame * 1.6f, oy - frame - ch * 0.05f, ow + frame * 3.2f, ch * 0.05f, trim);
-            c.fillRect(ox - frame, oy - frame, ow + frame * 2, oh + frame * 2, trim);
-            c.fillGradient(ox, oy, ow, oh, 0, Colour{0.07f, 0.05f, 0.04f, 1}, Colour{0.15f, 0.1f, 0.07f, 1});
-            // Curtains tied back in the top corners.
-            for (const float side : {0.0f, 1.0f}) {
-                const float edge = ox + side * ow, inward = side > 0 ? -1.0f : 1.0f;
-                c.fillPolygon({{edge, oy}, {edge + inward * ow * 0.3f, oy}, {edge + inward * ow * 0.06f, oy + oh * 0.45f},
-                               {edge, oy + oh * 0.55f}},
-                              Colour{0.62f, 0.16f, 0.14f, 1});
-            }
-            c.fillRect(ox, oy, ow, oh * 0.05f, Colour{0.45f, 0.1f, 0.09f, 1});
-            c.fillRect(ox - frame * 2, oy + oh + frame * 0.5f, ow + frame * 4, ch * 0.07f, trimLight);
-            c.fillRect(ox - frame * 1.6f, oy + oh + frame * 0.5f + ch * 0.07f, ow + frame * 3.2f, ch * 0.02f,
-                       shade(trim, 0.6f));
-        }
+        for (int column = 0; column < 4; ++column)
+            drawShopWindow(c, Box{b.x + cw * float(column), b.y + ch * float(row), cw, ch}, trim);
 }
 
 // A banner across the box with notched ends folded behind it and a thin
@@ -610,7 +623,7 @@ const std::pair<const char*, Drawing> kDrawings[] = {
     {"signpost", drawSignpost}, {"balloon", drawBalloon},   {"canyon", drawCanyon},   {"fence", drawFence},
     {"barrels", drawBarrels},   {"gate", drawGate},         {"rope", drawRope},       {"loop", drawLoop},
     {"arrow", drawArrow},       {"flash", drawFlash},       {"hills", drawHills},     {"facade", drawFacade},
-    {"ribbon", drawRibbon},     {"ledge", drawLedge},       {"skyline", drawSkyline}, {"pad", drawPad},
+    {"ribbon", drawRibbon},     {"window", drawWindow},     {"ledge", drawLedge},       {"skyline", drawSkyline}, {"pad", drawPad},
 };
 
 Drawing findDrawing(const std::string& name)
