@@ -310,6 +310,14 @@ void Canvas::drawBitmap(const Bitmap& bitmap, float x, float y, float w, float h
         }
 }
 
+bool Canvas::blank() const
+{
+    for (std::size_t i = 3; i < pixels_.size(); i += 4)
+        if (pixels_[i] > 0)
+            return false;
+    return true;
+}
+
 Canvas::Bitmap Canvas::thumbnail(int maxSide) const
 {
     const float factor = std::max(1.0f, float(std::max(width_, height_)) / float(std::max(1, maxSide)));

@@ -71,6 +71,9 @@ public:
     // Places the bitmap over the local rectangle, bilinearly sampled.
     void drawBitmap(const Bitmap& bitmap, float x, float y, float w, float h, const Colour& tint = {1, 1, 1, 1});
 
+    // Whether every pixel is fully transparent.
+    bool blank() const;
+
     // A copy at most maxSide pixels wide and high, each pixel the average of
     // the pixels it covers.
     Bitmap thumbnail(int maxSide) const;
