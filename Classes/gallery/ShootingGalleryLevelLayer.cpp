@@ -74,7 +74,8 @@ bool ShootingGalleryLevelLayer::initWithColor(const engine::Color4B& color)
     gridNode_->setPosition({size.width / 2, size.height * 2 / 3});
     addChild(gridNode_, 0);
     // Scenery only: without its image the targets still play on white.
-    if (engine::Sprite* backdrop = engine::Sprite::create(kBackdropImage)) {
+    engine::Sprite* backdrop = engine::Sprite::create(kBackdropImage);
+    if (backdrop && backdrop->getContentSize().width > 0) {
         backdrop->setAnchorPoint({0.5f, 0});
         backdrop->setPosition({side / 2, 0});
         backdrop->setScale(side / (backdrop->getContentSize().width * kBackdropGridShare));
