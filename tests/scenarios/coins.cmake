@@ -2,7 +2,7 @@
 
 # A store in which the runner's first achievement is earned, so the coin
 # shooter's building is open: {"hoofwhirl": {"achievements": {"hh01": 100}}}.
-set(coins_open_store "--setting=game_state=eyJob29md2hpcmwiOiB7ImFjaGlldmVtZW50cyI6IHsiaGgwMSI6IDEwMH19fQ==")
+set(coins_open_store "--store=game_state=eyJob29md2hpcmwiOiB7ImFjaGlldmVtZW50cyI6IHsiaGgwMSI6IDEwMH19fQ==")
 
 # One game from the town with a fixed seed: five hits on two coins, a pause
 # and its count-down, the coins left to land, the game-over menu with the
