@@ -11,6 +11,8 @@
 
 #include "engine/base/Color4F.h"
 #include "engine/base/Rect.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/CallFunc.h"
 #include "engine/time/DelayTime.h"
 #include "engine/time/FadeOut.h"
@@ -143,6 +145,15 @@ bool CoinShootingLevelLayer::initWithColor(const engine::Color4B& color)
     floor_->setPosition({size.width / 2, size.height / 3});
     addChild(floor_, kFloorZOrder);
 
+    // A child of the background colour, so that it is drawn over the fill
+    // and under everything else of the layer.
+    scenery_ = engine::Sprite::create(kSceneryImage);
+    if (scenery_ && getBackground()) {
+        scenery_->setAnchorPoint({0, 0});
+        getBackground()->addChild(scenery_);
+        fitScenery();
+    }
+
     AudioPlayer::sharedPlayer()->preloadEffects(preloadedSounds());
     AnimatedSprite::preloadAnimation(kCoinHitAnimation);
     AnimatedSprite::preloadAnimation(kGoldCoinHitAnimation);
@@ -167,6 +178,19 @@ void CoinShootingLevelLayer::setContentSize(const engine::Size& size)
 {
     ShootingLevelLayer::setContentSize(size);
     apexLevel_ = size.height + kApexHeight;
+    fitScenery();
+}
+
+void CoinShootingLevelLayer::fitScenery()
+{
+    if (!scenery_)
+        return;
+    const engine::Size& image = scenery_->getContentSize();
+    const engine::Size& size = getContentSize();
+    if (image.width <= 0 || image.height <= 0)
+        return;
+    scenery_->setScaleX(size.width / image.width);
+    scenery_->setScaleY(size.height / image.height);
 }
 
 void CoinShootingLevelLayer::restart()

@@ -18,6 +18,10 @@ class CoinShootingLevelLayerDelegate;
 class ColouredNode;
 class CowboyCoinTosser;
 
+namespace engine {
+class Sprite;
+}
+
 // The coin shooter's play field: tossers walk in along a line a third of the
 // way up and toss silver coins, which fly under gravity, bounce off the side
 // walls and land on the floor strip; an arrow at the top edge marks each
@@ -56,6 +60,8 @@ public:
     static constexpr char kCoinHitAnimation[] = "CoinShooter/CoinHit";
     static constexpr char kGoldCoinHitAnimation[] = "CoinShooter/GoldCoinHit";
     static constexpr char kFeetSound[] = "Coin Tosser/TWK_CT-Feet coin tosser-";
+    // The street scene behind the play, stretched over the whole layer.
+    static constexpr char kSceneryImage[] = "CoinShooter/Background.png";
     static const std::map<CoinSpriteType, std::vector<std::string>> kHitSounds;
     static const std::map<CoinSpriteType, std::vector<std::string>> kBonusSounds;
     static const std::map<CoinSpriteType, std::vector<std::string>> kFloorSounds;
@@ -106,6 +112,8 @@ public:
     float getFloorLine() const { return getContentSize().height / 3 + 40; }
     float getTosserLine() const { return getContentSize().height / 3 + 140; }
     ColouredNode* getFloor() const { return floor_; }
+    // Nothing when the image is missing: the plain background shows.
+    engine::Sprite* getScenery() const { return scenery_; }
     // A coin has touched the floor this game: tossers no longer toss.
     bool isPlayOver() const { return playOver_; }
 
@@ -118,6 +126,7 @@ private:
     // A tosser still walking in at the end of play fades out instead.
     void fadeOutTosser(CowboyCoinTosser* tosser);
     void moveCoin(CoinSprite* coin, float dt);
+    void fitScenery();
 
     std::vector<engine::RefPtr<CoinSprite>> coins_;
     CoinShootingLevelLayerDelegate* delegate_ = nullptr;
@@ -126,5 +135,6 @@ private:
     float apexLevel_ = 0;
     std::map<CoinSprite*, std::int32_t> bounceCounts_;
     engine::RefPtr<ColouredNode> floor_;
+    engine::RefPtr<engine::Sprite> scenery_;
     bool playOver_ = false;
 };

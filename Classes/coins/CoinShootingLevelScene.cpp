@@ -134,13 +134,6 @@ void CoinShootingLevelScene::pause()
     showPauseMenu();
 }
 
-void CoinShootingLevelScene::showPauseMenu()
-{
-    if (getIsGameOver())
-        return;
-    ShootingLevelScene::showPauseMenu();
-}
-
 void CoinShootingLevelScene::recordAchievement(Achievement* achievement)
 {
     if (achievement)

@@ -63,8 +63,6 @@ public:
     ShootingLevelLayer* shootingLayer() override;
     // Over from the first landing on, before the game-over menu shows.
     bool getIsGameOver() const override;
-    // Nothing once a coin has landed: the coins still falling end the game.
-    void showPauseMenu() override;
     void onEnter() override;
 
     void spawnCoin();

@@ -13,6 +13,7 @@ set(coins_finished "{\"method\": \"endTimedEventWithParametersJNI\", \"args\": [
 set(coins_scores "CoinShootingLevelLayer>Node>Label")
 scenario(coins_play --script ${scenario_dir}/coins_play.twk --arg=--seed --arg=1 ${coins_open_store} --expect-exit 0
     --varied-png coins_field.png --varied-png coins_over.png
+    --contrast "coins_field.png:coins_field.json:[0-9]+X?"
     --json "coins_tutorial.json:stack=[\"LevelsMenuScene\", \"LevelLoadingScene\", \"CoinShootingLevelScene\"]"
     --json coins_tutorial.json:settings.Tutorial_coin_shooter=\"true\"
     --nodes "coins_tutorial.json:TutorialLayer:class=[\"TutorialLayer\"]"
