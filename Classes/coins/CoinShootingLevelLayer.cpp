@@ -304,10 +304,8 @@ void CoinShootingLevelLayer::cowboyTosserDidEnter(CowboyCoinTosser* tosser)
     if (coin && arrow) {
         coin->setAnchorPoint({0.5f, 0});
         const engine::Rect box = tosser->getBoundingBox();
-        const engine::Point bottomLeft = convertToNodeSpace(box.origin);
-        const float x = cowboyRunningRight(tosser) ? bottomLeft.x + box.size.width - kCoinInset
-                                                   : bottomLeft.x + kCoinInset;
-        coin->setPosition({x, bottomLeft.y + kCoinLift});
+        const float x = cowboyRunningRight(tosser) ? box.maxX() - kCoinInset : box.minX() + kCoinInset;
+        coin->setPosition({x, box.minY() + kCoinLift});
         coin->setVelocity({0, kTossSpeed});
         coin->setAtRest(false);
         coin->playSpinAnimation();
@@ -358,6 +356,8 @@ void CoinShootingLevelLayer::cowboyTosserDidRunOffScreen(CowboyCoinTosser* tosse
 
 bool CoinShootingLevelLayer::pointShot(const engine::Point& point)
 {
+    // The point and the sprites' boxes are in the layer's space; the marks
+    // take a point of the world.
     const engine::Point world = convertToWorldSpace(point);
     bool hit = false;
 
@@ -370,9 +370,9 @@ bool CoinShootingLevelLayer::pointShot(const engine::Point& point)
         box.origin.y -= 2 * box.size.height;
         box.size.width *= kCoinHitGrowth;
         box.size.height *= kCoinHitGrowth;
-        if (!box.containsPoint(world))
+        if (!box.containsPoint(point))
             continue;
-        hits[coin->getType()].push_back({coin, box.midX() - world.x, false});
+        hits[coin->getType()].push_back({coin, box.midX() - point.x, false});
         bounceCounts_[coin] = 0;
         hit = true;
     }
@@ -408,7 +408,7 @@ bool CoinShootingLevelLayer::pointShot(const engine::Point& point)
         engine::Rect box = tosser->getBoundingBox();
         box.size.width *= kTosserHitShare;
         box.size.height *= kTosserHitShare;
-        if (!tosser->getInvincible() && box.containsPoint(world))
+        if (!tosser->getInvincible() && box.containsPoint(point))
             shot.emplace_back(tosser);
     }
     for (CowboyCoinTosser* tosser : shot) {

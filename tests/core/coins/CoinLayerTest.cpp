@@ -114,6 +114,18 @@ TEST_F(CoinLayerTest, AHitKnocksTheCoinUpAndAwayFromTheShot)
     EXPECT_TRUE(layer()->pointShot(centreOf(coin) + engine::Point(2.5f * kCoinSide, 0)));
     holdAt(coin, {400, 600});
     EXPECT_FALSE(layer()->pointShot(centreOf(coin) + engine::Point(2.5f * kCoinSide + 1, 0)));
+
+    // Shots are points of the layer wherever the layer sits; a miss marks
+    // the point itself.
+    layer()->setPosition({150, 150});
+    holdAt(coin, {400, 600});
+    EXPECT_TRUE(layer()->pointShot(centreOf(coin)));
+    EXPECT_FLOAT_EQ(coin->getVelocity().x, 0);
+    EXPECT_FALSE(layer()->pointShot({100, 900}));
+    ASSERT_FALSE(layer()->getBulletHoles().empty());
+    EXPECT_FLOAT_EQ(layer()->getBulletHoles().back()->getPosition().x, 100);
+    EXPECT_FLOAT_EQ(layer()->getBulletHoles().back()->getPosition().y, 900);
+    layer()->setPosition({0, 0});
 }
 
 TEST_F(CoinLayerTest, OnlyTossersPastTheirTossAreShotAndOneShotKillsAllUnderIt)
