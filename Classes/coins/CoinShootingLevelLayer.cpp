@@ -151,6 +151,16 @@ bool CoinShootingLevelLayer::initWithColor(const engine::Color4B& color)
     if (scenery_ && getBackground()) {
         scenery_->setAnchorPoint({0, 0});
         getBackground()->addChild(scenery_);
+        // The scores cover hides the labels above the scores line until the
+        // first game; it shows the same scenery, not a blank sky. Its top
+        // two thirds of the image lie over the cover, which starts a third up.
+        const engine::Size& image = scenery_->getContentSize();
+        coverScenery_ = engine::Sprite::createWithTexture(scenery_->getTexture(),
+                                                          engine::Rect(0, 0, image.width, image.height * 2 / 3));
+        if (coverScenery_ && getScoresCover()) {
+            coverScenery_->setAnchorPoint({0, 0});
+            getScoresCover()->addChild(coverScenery_);
+        }
         fitScenery();
     }
 
@@ -189,8 +199,12 @@ void CoinShootingLevelLayer::fitScenery()
     const engine::Size& size = getContentSize();
     if (image.width <= 0 || image.height <= 0)
         return;
-    scenery_->setScaleX(size.width / image.width);
-    scenery_->setScaleY(size.height / image.height);
+    for (engine::Sprite* sprite : {scenery_.get(), coverScenery_.get()}) {
+        if (!sprite)
+            continue;
+        sprite->setScaleX(size.width / image.width);
+        sprite->setScaleY(size.height / image.height);
+    }
 }
 
 void CoinShootingLevelLayer::restart()

@@ -114,6 +114,9 @@ public:
     ColouredNode* getFloor() const { return floor_; }
     // Nothing when the image is missing: the plain background shows.
     engine::Sprite* getScenery() const { return scenery_; }
+    // The part of the scenery above the scores, shown by the scores cover
+    // until the first game starts.
+    engine::Sprite* getCoverScenery() const { return coverScenery_; }
     // A coin has touched the floor this game: tossers no longer toss.
     bool isPlayOver() const { return playOver_; }
 
@@ -136,5 +139,6 @@ private:
     std::map<CoinSprite*, std::int32_t> bounceCounts_;
     engine::RefPtr<ColouredNode> floor_;
     engine::RefPtr<engine::Sprite> scenery_;
+    engine::RefPtr<engine::Sprite> coverScenery_;
     bool playOver_ = false;
 };

@@ -4,10 +4,11 @@
 # shooter's building is open: {"hoofwhirl": {"achievements": {"hh01": 100}}}.
 set(coins_open_store "--store=game_state=eyJob29md2hpcmwiOiB7ImFjaGlldmVtZW50cyI6IHsiaGgwMSI6IDEwMH19fQ==")
 
-# One game from the town with a fixed seed: five hits on two coins, a pause
-# and its count-down, the coins left to land, the game-over menu with the
-# score stored and the timed analytics event ended as finished, and play
-# again starting a new game at 0X.
+# One game from the town with a fixed seed, over the street scenery (which
+# the scores cover shows too until the first reload): five hits on two
+# coins, a pause and its count-down, the coins left to land, the game-over
+# menu with the score stored and the timed analytics event ended as
+# finished, and play again starting a new game at 0X.
 set(coins_started "{\"method\": \"logEventWithParametersTimedJNI\", \"args\": [\"Played coin_shooter\", [], [], true]}")
 set(coins_finished "{\"method\": \"endTimedEventWithParametersJNI\", \"args\": [\"Played coin_shooter\", [\"End Reason\", \"Score\"], [\"Finished\", \"6\"]]}")
 set(coins_scores "CoinShootingLevelLayer>Node>Label")
@@ -21,8 +22,12 @@ scenario(coins_play --script ${scenario_dir}/coins_play.twk --arg=--seed --arg=1
     --nodes coins_waiting.json:PauseLayer:class=[]
     --nodes "coins_waiting.json:${coins_scores}:text=[\"Best 0\", \"0\", \"0X\"]"
     --nodes coins_waiting.json:CoinShootingLevelLayer>CowboyCoinTosser:class=[]
+    --nodes coins_waiting.json:CoinShootingLevelLayer>ColorLayer>Sprite:class=[\"Sprite\"]
+    --nodes coins_waiting.json:CoinShootingLevelLayer>ColouredNode>Sprite:class=[\"Sprite\"]
     --host-calls "coins_waiting.json:EventWith=[${coins_started}]"
     --nodes "coins_field.json:CoinShootingLevelLayer>CoinSprite:class=[\"CoinSprite\", \"CoinSprite\"]"
+    --nodes coins_field.json:CoinShootingLevelLayer>ColorLayer>Sprite:class=[\"Sprite\"]
+    --nodes coins_field.json:CoinShootingLevelLayer>ColouredNode>Sprite:class=[]
     --nodes "coins_field.json:CoinShootingLevelLayer>CoinArrowIndicator:class=[\"CoinArrowIndicator\"]"
     --nodes "coins_field.json:${coins_scores}:text=[\"Best 0\", \"4\", \"2X\"]"
     --nodes "coins_paused.json:PauseLayer>MenuButton:texts=[[\"Town\"], [\"Resume\"]]"
