@@ -48,3 +48,10 @@ scenario(coins_play --script ${scenario_dir}/coins_play.twk --arg=--seed --arg=1
     --host-calls "coins_restarted.json:EventWith=[${coins_started}, ${coins_finished}, ${coins_started}]"
     --nodes "coins_again.json:CoinShootingLevelLayer>CoinSprite:class=[\"CoinSprite\"]"
     --nodes "coins_again.json:${coins_scores}:text=[\"Best 6\", \"0\", \"1X\"]")
+
+# The monkey plays on from the coin shooter's first reload (the script leads
+# it there): random taps, drags, swipes, keys, trips to the background and
+# resizes in and around the game, exit 0.
+scenario(coins_monkey --script ${scenario_dir}/coins_enter.twk --arg=--monkey --arg=5 --arg=--events --arg=300
+    ${coins_open_store} --expect-exit 0
+    --stdout "monkey: seed 5, 300 events played, scenes visited: CoinShootingLevelScene")
