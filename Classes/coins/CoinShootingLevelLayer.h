@@ -112,11 +112,6 @@ public:
     float getFloorLine() const { return getContentSize().height / 3 + 40; }
     float getTosserLine() const { return getContentSize().height / 3 + 140; }
     ColouredNode* getFloor() const { return floor_; }
-    // Nothing when the image is missing: the plain background shows.
-    engine::Sprite* getScenery() const { return scenery_; }
-    // The part of the scenery above the scores, shown by the scores cover
-    // until the first game starts.
-    engine::Sprite* getCoverScenery() const { return coverScenery_; }
     // A coin has touched the floor this game: tossers no longer toss.
     bool isPlayOver() const { return playOver_; }
 
@@ -138,6 +133,9 @@ private:
     float apexLevel_ = 0;
     std::map<CoinSprite*, std::int32_t> bounceCounts_;
     engine::RefPtr<ColouredNode> floor_;
+    // The scenery, none when its image is missing (the plain colour shows),
+    // and its part above the scores line that the scores cover shows until
+    // the first game starts.
     engine::RefPtr<engine::Sprite> scenery_;
     engine::RefPtr<engine::Sprite> coverScenery_;
     bool playOver_ = false;
