@@ -1,0 +1,47 @@
+# The lasso game's scenarios, included by CMakeLists.txt beside this file.
+
+# One game from the town into the lasso game and back, with a fixed seed
+# (see lasso_play.twk): a double catch, a miss, a pause mid-aim, an escape,
+# the score among the stored top scores and the timed analytics event ended
+# as finished, the window turned to landscape and back.
+set(lasso_started "{\"method\": \"logEventWithParametersTimedJNI\", \"args\": [\"Played steerstorm\", [], [], true]}")
+set(lasso_finished "{\"method\": \"endTimedEventWithParametersJNI\", \"args\": [\"Played steerstorm\", [\"End Reason\", \"Score\"], [\"Finished\", \"8\"]]}")
+set(lasso_turned "{\"method\": \"setOrientationJNI\", \"args\": [true]}")
+set(lasso_returned "{\"method\": \"setOrientationJNI\", \"args\": [false]}")
+set(lasso_scores "LassoLevelLayer>Label")
+scenario(lasso_play --script ${scenario_dir}/lasso_play.twk --arg=--seed --arg=1 --expect-exit 0
+    "--stored-game-state={\"coin_shooter\": {\"achievements\": {\"cs01\": 100}}}"
+    --varied-png lasso_aim.png --varied-png lasso_over.png
+    "--nodes=lasso_town.json:LevelsMenuLayer>Layer>LocalizedLabel:text=[\"Steerstorm\"]"
+    "--json=lasso_tutorial.json:stack=[\"LevelsMenuScene\", \"LevelLoadingScene\", \"LassoLevelScene\"]"
+    "--json=lasso_tutorial.json:tree.size=[2048.0, 1536.0]"
+    --at lasso_tutorial.json:0.9233,0.0833=Skip
+    "--host-calls=lasso_tutorial.json:Orientation|EventWith=[${lasso_turned}, ${lasso_started}]"
+    --nodes lasso_field.json:TutorialLayer:class=[]
+    "--nodes=lasso_field.json:${lasso_scores}:text=[\"0\", \"Best 0\", \"1X\"]"
+    "--nodes=lasso_field.json:LassoSprite:class=[\"LassoSprite\", \"LassoSprite\", \"LassoSprite\", \"LassoSprite\"]"
+    "--nodes=lasso_aim.json:LassoNode:class=[\"LassoNode\"]"
+    "--nodes=lasso_aim.json:LassoNode/Sprite:class=[\"Sprite\", \"Sprite\", \"Sprite\", \"Sprite\", \"Sprite\"]"
+    "--nodes=lasso_double.json:${lasso_scores}:text=[\"8\", \"Best 0\", \"2X\"]"
+    "--nodes=lasso_double.json:LassoLoopSprite:class=[]"
+    "--nodes=lasso_double_label.json:${lasso_scores}:text=[\"8\", \"Best 0\", \"2X\", \"+8\"]"
+    "--nodes=lasso_miss.json:${lasso_scores}:text=[\"8\", \"Best 0\", \"1X\"]"
+    "--nodes=lasso_miss.json:LassoLoopSprite:class=[\"LassoLoopSprite\"]"
+    "--nodes=lasso_paused.json:PauseLayer>MenuButton:texts=[[\"Town\"], [\"Resume\"]]"
+    --nodes lasso_paused.json:LassoNode:class=[]
+    "--nodes=lasso_paused.json:LassoLoopSprite:class=[\"LassoLoopSprite\"]"
+    --at lasso_paused.json:0.6372,0.0833=Resume
+    "--nodes=lasso_ready.json:LassoLevelScene>Label:text=[\"ready\"]"
+    "--nodes=lasso_steady.json:LassoLevelScene>Label:text=[\"steady\"]"
+    "--nodes=lasso_thrown.json:LassoLoopSprite:class=[\"LassoLoopSprite\", \"LassoLoopSprite\"]"
+    "--nodes=lasso_over.json:LassoLevelScene>GameOverLayer:class=[\"GameOverLayer\"]"
+    "--nodes=lasso_over.json:GameOverLayer>LocalizedLabel:text=[\"Steerstorm\", \"Game Over\"]"
+    "--nodes=lasso_over.json:GameOverLayer>MenuButton:texts=[[\"Town\"], [\"Play again\"]]"
+    "--nodes=lasso_over.json:${lasso_scores}:text=[\"8\", \"Best 8\", \"1X\"]"
+    --at lasso_over.json:0.3623,0.0833=Town
+    --game-state lasso_over.json:steerstorm.scores.0.score=8
+    --game-state lasso_over.json:steerstorm.achievements.las07=0.04
+    "--host-calls=lasso_over.json:EventWith=[${lasso_started}, ${lasso_finished}]"
+    "--json=lasso_back.json:stack=[\"LevelsMenuScene\"]"
+    "--json=lasso_back.json:tree.size=[1536.0, 2048.0]"
+    "--host-calls=lasso_back.json:Orientation=[${lasso_turned}, ${lasso_returned}]")
