@@ -10,7 +10,7 @@ set(lasso_turned "{\"method\": \"setOrientationJNI\", \"args\": [true]}")
 set(lasso_returned "{\"method\": \"setOrientationJNI\", \"args\": [false]}")
 set(lasso_scores "LassoLevelLayer>Label")
 scenario(lasso_play --script ${scenario_dir}/lasso_play.twk --arg=--seed --arg=1 --expect-exit 0
-    "--stored-game-state={\"coin_shooter\": {\"achievements\": {\"cs01\": 100}}}"
+    --store-game-state "{\"coin_shooter\": {\"achievements\": {\"cs01\": 100}}}"
     --varied-png lasso_aim.png --varied-png lasso_over.png
     "--nodes=lasso_town.json:LevelsMenuLayer>Layer>LocalizedLabel:text=[\"Steerstorm\"]"
     "--json=lasso_tutorial.json:stack=[\"LevelsMenuScene\", \"LevelLoadingScene\", \"LassoLevelScene\"]"
