@@ -9,9 +9,13 @@ set(lasso_finished "{\"method\": \"endTimedEventWithParametersJNI\", \"args\": [
 set(lasso_turned "{\"method\": \"setOrientationJNI\", \"args\": [true]}")
 set(lasso_returned "{\"method\": \"setOrientationJNI\", \"args\": [false]}")
 set(lasso_scores "LassoLevelLayer>Label")
+set(lasso_grey "[96, 96, 96, 255]")
+set(lasso_light "[180, 180, 180, 255]")
+set(lasso_gold "[223, 194, 0, 255]")
 scenario(lasso_play --script ${scenario_dir}/lasso_play.twk --arg=--seed --arg=1 --expect-exit 0
     --store-game-state "{\"coin_shooter\": {\"achievements\": {\"cs01\": 100}}}"
-    --varied-png lasso_aim.png --varied-png lasso_over.png
+    --varied-png lasso_aim.png --varied-png lasso_caught.png --varied-png lasso_miss.png
+    --varied-png lasso_over.png
     "--nodes=lasso_town.json:LevelsMenuLayer>Layer>LocalizedLabel:text=[\"Steerstorm\"]"
     "--json=lasso_tutorial.json:stack=[\"LevelsMenuScene\", \"LevelLoadingScene\", \"LassoLevelScene\"]"
     "--json=lasso_tutorial.json:tree.size=[2048.0, 1536.0]"
@@ -25,6 +29,8 @@ scenario(lasso_play --script ${scenario_dir}/lasso_play.twk --arg=--seed --arg=1
     "--nodes=lasso_double.json:${lasso_scores}:text=[\"8\", \"Best 0\", \"2X\"]"
     "--nodes=lasso_double.json:LassoLoopSprite:class=[]"
     "--nodes=lasso_double_label.json:${lasso_scores}:text=[\"8\", \"Best 0\", \"2X\", \"+8\"]"
+    "--nodes=lasso_double_label.json:${lasso_scores}:colour=[${lasso_grey}, ${lasso_light}, ${lasso_grey}, ${lasso_gold}]"
+    "--contrast=lasso_caught.png:lasso_caught.json:[0-9]+|[0-9]+X"
     "--nodes=lasso_miss.json:${lasso_scores}:text=[\"8\", \"Best 0\", \"1X\"]"
     "--nodes=lasso_miss.json:LassoLoopSprite:class=[\"LassoLoopSprite\"]"
     "--nodes=lasso_paused.json:PauseLayer>MenuButton:texts=[[\"Town\"], [\"Resume\"]]"
