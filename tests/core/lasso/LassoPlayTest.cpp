@@ -238,6 +238,36 @@ TEST_F(LassoTest, APauseMidAimDropsTheAimAndTheNextDragThrows)
     EXPECT_EQ(layer()->getLoops().size(), 1u);
 }
 
+// A restart or the game stopping while a finger aims: lifting it throws
+// nothing, and the next drag throws.
+struct AimDropCase {
+    const char* name;
+    void (*drop)(LassoLevelScene* scene);
+};
+
+class LassoAimDropTest : public LassoTest, public ::testing::WithParamInterface<AimDropCase> {};
+
+TEST_P(LassoAimDropTest, TheAimIsDroppedWithoutAThrow)
+{
+    ASSERT_NE(enterQuietField(), nullptr);
+    press({500, 300});
+    move({600, 400});
+    GetParam().drop(scene_.get());
+    EXPECT_EQ(layer()->getAimingTouch(), nullptr);
+    EXPECT_FALSE(layer()->getLasso()->isVisible());
+    EXPECT_EQ(layer()->getLasso()->getTargetPosition(), (engine::Point(0, 0)));
+    lift({600, 400});
+    EXPECT_TRUE(layer()->getLoops().empty()) << "no throw";
+    throwBy({200, 100});
+    EXPECT_EQ(layer()->getLoops().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aim, LassoAimDropTest,
+    ::testing::Values(AimDropCase{"restart", [](LassoLevelScene* scene) { scene->restart(); }},
+                      AimDropCase{"stopGame", [](LassoLevelScene* scene) { scene->lassoLayer()->stopGame(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LassoTest, TheLoopFliesAlongTheRopeToWhereItLands)
 {
     ASSERT_NE(enterQuietField(), nullptr);
