@@ -1,5 +1,9 @@
 # The lasso game's scenarios, included by CMakeLists.txt beside this file.
 
+# A store in which the coin shooter's first achievement, and so the lasso
+# game, is earned.
+set(lasso_open_store --store-game-state "{\"coin_shooter\": {\"achievements\": {\"cs01\": 100}}}")
+
 # One game from the town into the lasso game and back, with a fixed seed
 # (see lasso_play.twk): a double catch, a miss, a pause mid-aim, an escape,
 # the score among the stored top scores and the timed analytics event ended
@@ -13,7 +17,7 @@ set(lasso_grey "[96, 96, 96, 255]")
 set(lasso_light "[180, 180, 180, 255]")
 set(lasso_gold "[223, 194, 0, 255]")
 scenario(lasso_play --script ${scenario_dir}/lasso_play.twk --arg=--seed --arg=1 --expect-exit 0
-    --store-game-state "{\"coin_shooter\": {\"achievements\": {\"cs01\": 100}}}"
+    ${lasso_open_store}
     --varied-png lasso_aim.png --varied-png lasso_caught.png --varied-png lasso_miss.png
     --varied-png lasso_over.png
     "--nodes=lasso_town.json:LevelsMenuLayer>Layer>LocalizedLabel:text=[\"Steerstorm\"]"
@@ -51,3 +55,9 @@ scenario(lasso_play --script ${scenario_dir}/lasso_play.twk --arg=--seed --arg=1
     "--json=lasso_back.json:stack=[\"LevelsMenuScene\"]"
     "--json=lasso_back.json:tree.size=[1536.0, 2048.0]"
     "--host-calls=lasso_back.json:Orientation=[${lasso_turned}, ${lasso_returned}]")
+
+# The monkey from a store in which the lasso game is open: this seed reaches
+# the game within its events (touches, drags, the back key, turns of the
+# window while it plays), and the run ends cleanly.
+scenario(lasso_monkey --arg=--monkey --arg=1 --arg=--events --arg=300 ${lasso_open_store} --expect-exit 0
+    --stdout "monkey: seed 1, 300 events played, scenes visited:.* LassoLevelScene")
