@@ -371,6 +371,45 @@ TEST_F(LassoTest, TheFirstEscapeEndsTheGameOnce)
     EXPECT_TRUE(layer()->getLoops().empty());
 }
 
+TEST_F(LassoTest, TheSharingPictureIsAFrozenPosedField)
+{
+    ASSERT_NE(enterLasso(), nullptr);
+    LassoSprite* running = layer()->getAnimals().front();
+    scene_->setupScreenshot();
+    EXPECT_FALSE(scene_->hasPendingSpawn());
+    runFor(1.1f);
+    const engine::Point stopped = running->getPosition();
+    struct Posed {
+        LassoAnimal type;
+        LassoAnimalState state;
+        engine::Point at;
+    };
+    const Posed expected[] = {
+        {LassoAnimalBull, LassoAnimalStateSlowed, {0.7f * kLandscapeWidth, 0.5f * kLandscapeHeight}},
+        {LassoAnimalCow3, LassoAnimalStateRunning, {0.75f * kLandscapeWidth, 0.35f * kLandscapeHeight}},
+        {LassoAnimalCow1, LassoAnimalStateRunning, {0.57f * kLandscapeWidth, 0.48f * kLandscapeHeight}},
+        {LassoAnimalCow2, LassoAnimalStateRunning, {0.3f * kLandscapeWidth, 0.6f * kLandscapeHeight}},
+        {LassoAnimalCow2, LassoAnimalStateRunning, {0.15f * kLandscapeWidth, 0.75f * kLandscapeHeight}},
+    };
+    const auto& animals = layer()->getAnimals();
+    ASSERT_EQ(animals.size(), 1 + std::size(expected)) << "the running cow stays where it stopped";
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const LassoSprite* animal = animals[i + 1];
+        EXPECT_EQ(animal->getType(), expected[i].type);
+        EXPECT_EQ(animal->getState(), expected[i].state);
+        EXPECT_NEAR(animal->getPosition().x, expected[i].at.x, 0.01f);
+        EXPECT_NEAR(animal->getPosition().y, expected[i].at.y, 0.01f);
+        EXPECT_EQ(animal->getPlaybackSpeed(), 0) << "frozen";
+    }
+    EXPECT_EQ(layer()->getCowboy()->getPlaybackSpeed(), 0);
+    EXPECT_EQ(layer()->getMultiplierLabel()->getString(), "10X");
+    EXPECT_EQ(layer()->getScoreLabel()->getString(), "4470");
+    EXPECT_EQ(captureLabels(), (std::vector<std::pair<std::string, bool>>{{"+80", true}}));
+    runFor(0.5f);
+    EXPECT_EQ(running->getPosition(), stopped);
+    EXPECT_EQ(layer()->getAnimals().size(), 1 + std::size(expected));
+}
+
 // Achievements.
 
 TEST_F(LassoTest, LassoMasterCountsHitsNotCatches)
