@@ -56,6 +56,20 @@ scenario(lasso_play --script ${scenario_dir}/lasso_play.twk --arg=--seed --arg=1
     "--json=lasso_back.json:tree.size=[1536.0, 2048.0]"
     "--host-calls=lasso_back.json:Orientation=[${lasso_turned}, ${lasso_returned}]")
 
+# Left-handed play (the setting and the seen tutorial stored): the cowboy
+# and the lasso's hand bottom left, the pause button bottom right, and a
+# drag that throws a loop.
+scenario(lasso_left_handed --script ${scenario_dir}/lasso_left_handed.twk --arg=--seed --arg=1 --expect-exit 0
+    ${lasso_open_store} --store GameSettingsLeftHanded=true --store Tutorial_steerstorm=true
+    --varied-png lasso_left_aim.png
+    --nodes lasso_left_field.json:TutorialLayer:class=[]
+    "--nodes=lasso_left_field.json:LassoLevelLayer>Node>LassoCowboySprite:position=[[0, 0]]"
+    "--nodes=lasso_left_field.json:LassoLevelLayer>RoundButton:position=[[1988, 60]]"
+    "--nodes=lasso_left_aim.json:LassoLevelLayer>Node>LassoNode:position=[[160, 200]]"
+    "--nodes=lasso_left_aim.json:LassoLevelLayer>Node>LassoLoopSprite:class=[]"
+    "--nodes=lasso_left_thrown.json:LassoLevelLayer>Node>LassoLoopSprite:class=[\"LassoLoopSprite\"]"
+    "--contrast=lasso_left_aim.png:lasso_left_aim.json:[0-9]+|[0-9]+X")
+
 # The monkey from a store in which the lasso game is open: this seed reaches
 # the game within its events (touches, drags, the back key, turns of the
 # window while it plays), and the run ends cleanly.
