@@ -145,7 +145,8 @@ TEST_F(LassoTest, TwoRunningBullsHitTogetherShowNothing)
 TEST_F(LassoTest, ABullSlowedOffScreenGoesStraightToItsExit)
 {
     ASSERT_NE(enterQuietField(), nullptr);
-    LassoSprite* bull = layer()->spawnAnimal(LassoAnimalBull);
+    // Held: the bull leaves the field when it escapes.
+    engine::RefPtr<LassoSprite> bull(layer()->spawnAnimal(LassoAnimalBull));
     ASSERT_NE(bull, nullptr);
     // The charge takes about 2 s across half the reference width.
     while (!layer()->arrowForAnimal(bull))
@@ -165,6 +166,29 @@ TEST_F(LassoTest, ABullSlowedOffScreenGoesStraightToItsExit)
     }
     EXPECT_TRUE(scene_->getIsGameOver());
     EXPECT_FLOAT_EQ(bull->getPosition().y, y);
+}
+
+TEST_F(LassoTest, ACaptureUnderWayHoldsNothingOnceTheFieldIsGone)
+{
+    ASSERT_NE(enterQuietField(), nullptr);
+    engine::RefPtr<LassoSprite> restarted(animalAt(LassoAnimalCow2, {500, 400}));
+    landLoopAt({500, 400});
+    ASSERT_EQ(restarted->getState(), LassoAnimalStateCaught);
+    layer()->restart();
+    frame();
+    EXPECT_EQ(restarted->referenceCount(), 1u) << "only this test holds the animal";
+
+    // The game stops mid-capture and the player leaves: the layer goes too.
+    engine::RefPtr<LassoSprite> left(animalAt(LassoAnimalCow2, {500, 400}));
+    landLoopAt({500, 400});
+    layer()->stopGame();
+    engine::RefPtr<LassoLevelLayer> held(layer());
+    engine::Director::getInstance()->popScene();
+    scene_ = nullptr;
+    frames(2);
+    EXPECT_EQ(held->referenceCount(), 1u) << "only this test holds the layer";
+    held = nullptr;
+    EXPECT_EQ(left->referenceCount(), 1u) << "only this test holds the animal";
 }
 
 // Aiming.
@@ -342,13 +366,13 @@ TEST_F(LassoTest, RunTimesFollowTheScreenWidth)
 TEST_F(LassoTest, TheFirstEscapeEndsTheGameOnce)
 {
     ASSERT_NE(enterLasso(), nullptr);
-    LassoSprite* first = layer()->getAnimals().front();
+    engine::RefPtr<LassoSprite> first(layer()->getAnimals().front());
     landLoopAt({100, 700});
     // Wave 1's cows cross half the reference width in 4.5 to 5.5 s.
     for (int i = 0; i < 6 * 60 && !scene_->getIsGameOver(); ++i)
         frame();
     EXPECT_TRUE(scene_->getIsGameOver());
-    EXPECT_EQ(std::find(layer()->getAnimals().begin(), layer()->getAnimals().end(), engine::RefPtr<LassoSprite>(first)),
+    EXPECT_EQ(std::find(layer()->getAnimals().begin(), layer()->getAnimals().end(), first),
               layer()->getAnimals().end());
     ASSERT_NE(scene_->getGameOverLayer(), nullptr);
     // A second escape in the same game changes nothing.
