@@ -5,9 +5,12 @@
 set(lasso_open_store --store-game-state "{\"coin_shooter\": {\"achievements\": {\"cs01\": 100}}}")
 
 # One game from the town into the lasso game and back, with a fixed seed
-# (see lasso_play.twk): a double catch, a miss, a pause mid-aim, an escape,
-# the score among the stored top scores and the timed analytics event ended
-# as finished, the window turned to landscape and back.
+# (see lasso_play.twk): right-handed, the cowboy bottom right and the pause
+# button bottom left; a double catch with its gold total, a miss, a pause
+# mid-aim, an escape, the score among the stored top scores and the timed
+# analytics event ended as finished, the window turned to landscape and
+# back. Screenshots of the aim, the caught total, the missed loop on the
+# ground and the game-over menu.
 set(lasso_started "{\"method\": \"logEventWithParametersTimedJNI\", \"args\": [\"Played steerstorm\", [], [], true]}")
 set(lasso_finished "{\"method\": \"endTimedEventWithParametersJNI\", \"args\": [\"Played steerstorm\", [\"End Reason\", \"Score\"], [\"Finished\", \"8\"]]}")
 set(lasso_turned "{\"method\": \"setOrientationJNI\", \"args\": [true]}")
@@ -28,6 +31,8 @@ scenario(lasso_play --script ${scenario_dir}/lasso_play.twk --arg=--seed --arg=1
     --nodes lasso_field.json:TutorialLayer:class=[]
     "--nodes=lasso_field.json:${lasso_scores}:text=[\"0\", \"Best 0\", \"1X\"]"
     "--nodes=lasso_field.json:LassoSprite:class=[\"LassoSprite\", \"LassoSprite\", \"LassoSprite\", \"LassoSprite\"]"
+    "--nodes=lasso_field.json:LassoLevelLayer>Node>LassoCowboySprite:position=[[2048, 0]]"
+    "--nodes=lasso_field.json:LassoLevelLayer>RoundButton:position=[[60, 60]]"
     "--nodes=lasso_aim.json:LassoNode:class=[\"LassoNode\"]"
     "--nodes=lasso_aim.json:LassoNode/Sprite:class=[\"Sprite\", \"Sprite\", \"Sprite\", \"Sprite\", \"Sprite\"]"
     "--nodes=lasso_double.json:${lasso_scores}:text=[\"8\", \"Best 0\", \"2X\"]"
