@@ -96,10 +96,16 @@ TEST_F(DancingRulesTest, AReloadSkipsTheWaitBetweenStages)
     scene->checkNextLevelReached(22);
     ASSERT_TRUE(layer()->getWaitForNextLevel());
     frames(5);
+    // The dance started with the first step goes on through the next
+    // stage's start, in step with the wheel.
+    const engine::SpriteBatchNode* dance = layer()->getDancingCowboy()->getBatchNode();
+    ASSERT_NE(dance, nullptr);
     answer(SymbolTypeReload);
     EXPECT_FALSE(layer()->getWaitForNextLevel());
     EXPECT_TRUE(scene->canShoot());
     EXPECT_FALSE(layer()->isCowboyKilled());
+    EXPECT_EQ(layer()->getDancingCowboy()->getBatchNode(), dance);
+    EXPECT_TRUE(layer()->getDancingCowboy()->isPlayingAnimation(layer()->getDancingCowboy()->getDanceLoopAnimation()));
 }
 
 TEST_F(DancingRulesTest, PerfectStagesEarnTheirAchievements)
