@@ -65,3 +65,9 @@ scenario(dancing_play --script ${scenario_dir}/dancing_play.twk --arg=--seed --a
     --json dancing_town_after.json:scene=\"LevelsMenuScene\"
     --json dancing_town_after.json:stack=[\"LevelsMenuScene\"]
     "--nodes=dancing_town_after.json:LevelsMenuLayer>Layer>LocalizedLabel:text=[\"Bootjive\"]")
+
+# A short monkey run from the same store: its random taps, swipes, keys,
+# resizes and trips to the background reach the rhythm game and end cleanly.
+scenario(monkey_dancing --arg=--monkey --arg=2 --arg=--events --arg=600 --expect-exit 0
+    "--store-game-state=${dc_open}"
+    --stdout "monkey: seed 2, 600 events played, scenes visited:.* DancingLevelScene")
