@@ -1,5 +1,6 @@
 #include "DesktopApp.h"
 
+#include "AssetPackCheck.h"
 #include "DataDirectoryLock.h"
 #include "DesktopHost.h"
 #include "DesktopHostLocalization.h"
@@ -135,6 +136,16 @@ bool DesktopApp::init()
         std::fprintf(stderr,
                      "tumblewick: no asset pack at '%s': %s (build the 'assets' target or pass --assets DIR)\n",
                      assetDirectory_.c_str(), why.c_str());
+        return false;
+    }
+    // A pack without its essentials would run a blank game.
+    if (const std::vector<std::string> missing = AssetPackCheck::missingEssentials(assetDirectory_);
+        !missing.empty()) {
+        std::string names;
+        for (const std::string& name : missing)
+            names += (names.empty() ? "" : ", ") + name;
+        std::fprintf(stderr, "tumblewick: the asset pack at '%s' cannot show the game; it lacks %s\n",
+                     assetDirectory_.c_str(), names.c_str());
         return false;
     }
     dataDirectory_ = options_.dataDirectory.empty() ? defaultDataDirectory() : options_.dataDirectory;
