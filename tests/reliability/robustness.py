@@ -179,7 +179,8 @@ def locked_store(game):
     process.send_signal(signal.SIGTERM)
     _, stderr = process.communicate()
     expect_exit("the run on a locked store", process.returncode, 128 + signal.SIGTERM, stderr)
-    expect_stderr("the run on a locked store", stderr, r"progress cannot be saved to \S*settings\.db \(database is locked\)", count=1)
+    expect_stderr("the run on a locked store", stderr,
+                  r"progress cannot be saved to \S*settings\.db \(database is locked\)", count=1)
     expect_stderr("the run on a locked store", stderr, r"progress is saved to \S*settings\.db again")
     expect_stderr("the run on a locked store", stderr, r"stopped by SIGTERM")
     if game.check_progress().get("stats", {}).get("time_played", 0) < 2:
@@ -187,7 +188,8 @@ def locked_store(game):
 
 
 # A second copy on the same data directory refuses to start, naming it; the
-# first, stopped by SIGINT in the middle of a long wait, saves and ends.
+# first, stopped by SIGINT in the middle of a long wait, saves and ends, and
+# one killed outright does not keep the directory from the next.
 def second_copy(game):
     first = game.start(game.script("first.twk", "frames 1\nwait 5\ndump started.json\n" + LONG_WAIT))
     game.wait_for_file(first, "started.json")
@@ -199,6 +201,12 @@ def second_copy(game):
     _, stderr = first.communicate()
     expect_exit("the first copy", first.returncode, 128 + signal.SIGINT, stderr)
     expect_stderr("the first copy", stderr, r"stopped by SIGINT")
+    # A copy killed outright leaves the directory free: the system releases its lock.
+    os.remove(game.path("started.json"))
+    killed = game.start(game.path("first.twk"))
+    game.wait_for_file(killed, "started.json")
+    killed.kill()
+    killed.communicate()
     played = game.check_progress().get("stats", {}).get("time_played", 0)
     if played < 5:
         fail(f"the first copy's play time was not saved when SIGINT stopped it: {played} s")
@@ -307,8 +315,8 @@ def unreadable_state(game):
     code, stderr = game.run(script)
     expect_exit("a launch on a wrongly typed part", code, 0, stderr)
     parts = json.loads(game.dump("launch.json")["settings"].get("game_state_replaced_parts", "[]"))
-    if [(part["reason"], part["text"]) for part in parts] != [("shooting_gallery.scores[1] is not a score with an integer \"score\"",
-                                                              '{\n    "score": "990"\n}')]:
+    expected = [('shooting_gallery.scores[1] is not a score with an integer "score"', '{\n    "score": "990"\n}')]
+    if [(part["reason"], part["text"]) for part in parts] != expected:
         fail(f"the replaced parts kept are {json.dumps(parts)}")
     game.check_progress()
 
