@@ -5,7 +5,8 @@
  *   FAULT_INJECT_DIR   the directory (a path prefix) whose files fail
  *   FAULT_INJECT_MODE  "readonly": opening a file there for writing fails
  *                      with EROFS; "full": every write to a file there fails
- *                      with ENOSPC */
+ *                      with ENOSPC; "noaccess": looking at, opening or making
+ *                      anything there fails with EACCES */
 
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -15,6 +16,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -30,10 +32,21 @@ static int isBelowFaultyDirectory(const char* path)
     return directory && *directory && path && strncmp(path, directory, strlen(directory)) == 0;
 }
 
+static int deniesAccess(const char* path)
+{
+    return modeIs("noaccess") && isBelowFaultyDirectory(path);
+}
+
 static int refusesOpen(const char* path, int flags)
 {
     return modeIs("readonly") && (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0 &&
            isBelowFaultyDirectory(path);
+}
+
+/* The error an open of path with flags fails with, or 0. */
+static int openError(const char* path, int flags)
+{
+    return deniesAccess(path) ? EACCES : refusesOpen(path, flags) ? EROFS : 0;
 }
 
 static int refusesWrite(int descriptor)
@@ -67,8 +80,8 @@ int open(const char* path, int flags, ...)
     va_start(arguments, flags);
     const mode_t mode = modeArgument(flags, arguments);
     va_end(arguments);
-    if (refusesOpen(path, flags)) {
-        errno = EROFS;
+    if (openError(path, flags)) {
+        errno = openError(path, flags);
         return -1;
     }
     REAL(open);
@@ -81,8 +94,8 @@ int open64(const char* path, int flags, ...)
     va_start(arguments, flags);
     const mode_t mode = modeArgument(flags, arguments);
     va_end(arguments);
-    if (refusesOpen(path, flags)) {
-        errno = EROFS;
+    if (openError(path, flags)) {
+        errno = openError(path, flags);
         return -1;
     }
     REAL(open64);
@@ -95,8 +108,8 @@ int openat(int directory, const char* path, int flags, ...)
     va_start(arguments, flags);
     const mode_t mode = modeArgument(flags, arguments);
     va_end(arguments);
-    if (refusesOpen(path, flags)) {
-        errno = EROFS;
+    if (openError(path, flags)) {
+        errno = openError(path, flags);
         return -1;
     }
     REAL(openat);
@@ -131,4 +144,34 @@ ssize_t pwrite64(int descriptor, const void* buffer, size_t size, off64_t offset
     }
     REAL(pwrite64);
     return real(descriptor, buffer, size, offset);
+}
+
+int stat(const char* path, struct stat* status)
+{
+    if (deniesAccess(path)) {
+        errno = EACCES;
+        return -1;
+    }
+    REAL(stat);
+    return real(path, status);
+}
+
+int stat64(const char* path, struct stat64* status)
+{
+    if (deniesAccess(path)) {
+        errno = EACCES;
+        return -1;
+    }
+    REAL(stat64);
+    return real(path, status);
+}
+
+int mkdir(const char* path, mode_t mode)
+{
+    if (deniesAccess(path)) {
+        errno = EACCES;
+        return -1;
+    }
+    REAL(mkdir);
+    return real(path, mode);
 }

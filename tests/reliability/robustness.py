@@ -61,12 +61,12 @@ class Game:
             file.write(text)
         return path
 
-    def environment(self, fault=None):
+    def environment(self, fault=None, fault_directory=None):
         env = dict(os.environ)
         if fault:
             env["LD_PRELOAD"] = self.fault_library
             env["FAULT_INJECT_MODE"] = fault
-            env["FAULT_INJECT_DIR"] = self.data
+            env["FAULT_INJECT_DIR"] = fault_directory or self.data
             # The sanitizer runtime need not come first to be preloaded after.
             env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
         return env
@@ -213,12 +213,18 @@ def second_copy(game):
 
 
 # Paths from outside that cannot be used are refused with a message and
-# exit code 1, never an abort.
+# exit code 1, never an abort. Looking below "denied" fails as it does in a
+# folder the player may not read.
 def bad_paths(game):
     too_long = os.path.join(game.workdir, "x" * 300)
     a_file = game.script("a_file", "")
+    denied = game.path("denied")
     cases = [
         ("a data directory with a name too long", ["--data-dir", too_long], r"cannot use the data directory"),
+        ("a data directory that may not be looked at", ["--data-dir", os.path.join(denied, "data")],
+         r"cannot use the data directory .*Permission denied"),
+        ("an asset path that may not be looked at", ["--assets", os.path.join(denied, "pack")],
+         r"no asset pack at .*Permission denied"),
         ("a data directory that is a file", ["--data-dir", a_file], r"cannot use the data directory"),
         ("an asset path with a name too long", ["--assets", too_long], r"no asset pack at .*File name too long"),
         ("an asset path below a file", ["--assets", a_file + "/pack"], r"no asset pack at .*Not a directory"),
@@ -228,7 +234,8 @@ def bad_paths(game):
         command = [game.binary, "--headless", "--script", script] + args
         if "--data-dir" not in args:
             command += ["--data-dir", game.data]
-        done = subprocess.run(command, cwd=game.workdir, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        done = subprocess.run(command, cwd=game.workdir, env=game.environment("noaccess", denied),
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         expect_exit(what, done.returncode, 1, done.stderr)
         expect_stderr(what, done.stderr, pattern)
     game.check_progress()
