@@ -2,7 +2,7 @@
 """Runs the game binary headless in a fresh data directory and checks what it did.
 
   scenario.py --binary B --workdir W [--script S] [--arg A ...] --expect-exit N
-              [--store KEY=TEXT] [--store-game-state JSON]
+              [--store KEY=TEXT] [--store-game-state JSON] [--twice FILE]
               [--stderr REGEX] [--stdout REGEX]
               [--json FILE:PATH=JSON] [--game-state FILE:PATH=JSON] [--varied-png FILE]
               [--nodes FILE:SELECTOR:FIELD=JSON] [--at FILE:X,Y=TEXT]
@@ -11,6 +11,8 @@
 --store puts a value into the key-value store before the run (the game then
 starts from a store that already holds it); --store-game-state stores a game
 state document, base64 encoded as the game keeps it.
+--twice runs the same command a second time from the same start and
+requires FILE's scene tree to come out the same: a repeatable run.
 --json checks a value of a dumped JSON file (PATH is dot separated, list
 indices are numbers); --game-state checks a value of the stored game state
 (the base64 JSON under "game_state" in the dump's settings); --varied-png
@@ -210,6 +212,32 @@ def check_host_calls(document, rule, source):
         fail(f"{source}: host calls matching {pattern!r} are {json.dumps(actual)}, expected {json.dumps(expected)}")
 
 
+def run(options, workdir):
+    """Runs the binary in a fresh data directory under workdir; the result."""
+    # Every run starts from a first launch: an empty data directory.
+    shutil.rmtree(workdir, ignore_errors=True)
+    os.makedirs(workdir)
+    stored = [entry.split("=", 1) for entry in options.store]
+    if options.store_game_state:
+        document = json.dumps(json.loads(options.store_game_state))
+        stored.append(["game_state", base64.b64encode(document.encode()).decode()])
+    if stored:
+        os.makedirs(os.path.join(workdir, "data"))
+        with sqlite3.connect(os.path.join(workdir, "data", "settings.db")) as db:
+            db.execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)")
+            db.executemany("INSERT OR REPLACE INTO settings(key, value) VALUES (?, ?)", stored)
+    command = [options.binary, "--headless", "--data-dir", os.path.join(workdir, "data")]
+    if options.script:
+        command += ["--script", options.script]
+    command += options.arg
+    result = subprocess.run(command, cwd=workdir, capture_output=True, text=True, timeout=600)
+    sys.stdout.write(result.stdout)
+    sys.stderr.write(result.stderr)
+    if result.returncode != options.expect_exit:
+        fail(f"exit code {result.returncode}, expected {options.expect_exit}")
+    return result
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", required=True)
@@ -227,29 +255,17 @@ def main():
     parser.add_argument("--host-calls", action="append", default=[])
     parser.add_argument("--store", action="append", default=[])
     parser.add_argument("--store-game-state")
+    parser.add_argument("--twice", action="append", default=[])
     options = parser.parse_args()
 
-    # Every run starts from a first launch: an empty data directory.
-    shutil.rmtree(options.workdir, ignore_errors=True)
-    os.makedirs(options.workdir)
-    stored = [entry.split("=", 1) for entry in options.store]
-    if options.store_game_state:
-        document = json.dumps(json.loads(options.store_game_state))
-        stored.append(["game_state", base64.b64encode(document.encode()).decode()])
-    if stored:
-        os.makedirs(os.path.join(options.workdir, "data"))
-        with sqlite3.connect(os.path.join(options.workdir, "data", "settings.db")) as db:
-            db.execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)")
-            db.executemany("INSERT OR REPLACE INTO settings(key, value) VALUES (?, ?)", stored)
-    command = [options.binary, "--headless", "--data-dir", os.path.join(options.workdir, "data")]
-    if options.script:
-        command += ["--script", options.script]
-    command += options.arg
-    result = subprocess.run(command, cwd=options.workdir, capture_output=True, text=True, timeout=600)
-    sys.stdout.write(result.stdout)
-    sys.stderr.write(result.stderr)
-    if result.returncode != options.expect_exit:
-        fail(f"exit code {result.returncode}, expected {options.expect_exit}")
+    result = run(options, options.workdir)
+    again = os.path.join(options.workdir, "again")
+    if options.twice:
+        run(options, again)
+    for name in options.twice:
+        first, second = (json.load(open(os.path.join(path, name))).get("tree") for path in (options.workdir, again))
+        if first != second:
+            fail(f"{name}: the second run's tree differs from the first's")
     if options.stderr and not re.search(options.stderr, result.stderr):
         fail(f"standard error does not match {options.stderr!r}")
     if options.stdout and not re.search(options.stdout, result.stdout):
