@@ -1,0 +1,106 @@
+#include "RunnerTest.h"
+
+#include <cmath>
+#include <tuple>
+
+namespace {
+
+using CourseGenerationTest = RunnerTest;
+
+TEST(RunnerJumpTest, JumpTimeAndTheLongestJumpFollowTheRunnersGravity)
+{
+    // From 375 up at 1500 back down to 0: (1500 + √9750000) / 10000 s.
+    EXPECT_NEAR(jumpTime(375, 0, 1500), (1500 + std::sqrt(9750000.0)) / 10000, 1e-6);
+    EXPECT_NEAR(jumpTime(0, 0, 6000), 1.2, 1e-6);
+    // A height out of reach gives the top of the throw.
+    EXPECT_NEAR(jumpTime(0, 5000, 1000), 0.1, 1e-6);
+}
+
+TEST(RunnerJumpTest, ScoresRoundHalfAwayFromZero)
+{
+    const std::vector<std::pair<float, long>> cases = {{99, 0}, {100, 1}, {-100, -1}, {299.9f, 1}, {300, 2}};
+    for (const auto& [pixels, metres] : cases)
+        EXPECT_EQ(HobbyHorseLevelLayer::scoreForPixelsRun(pixels), metres) << pixels;
+}
+
+TEST_F(CourseGenerationTest, TheLongestJumpGrowsWithTheCourseSpeed)
+{
+    ASSERT_NE(enter(), nullptr);
+    HobbyHorseLevelLayer* l = stillLayer();
+    l->setCourseVelocity({kStartCourseSpeed, 0});
+    EXPECT_NEAR(l->maxJumpDistance(), 854.7, 0.1);
+    l->setCourseVelocity({kMaximumCourseSpeed, 0});
+    EXPECT_NEAR(l->maxJumpDistance(), 1780.6, 0.1);
+    // A stopped course plans for its slowest speed.
+    l->setCourseVelocity({0, 0});
+    EXPECT_NEAR(l->maxJumpDistance(), 854.7, 0.1);
+}
+
+TEST_F(CourseGenerationTest, LedgeHeightsStayBetweenAQuarterAndThreeQuartersOfTheScreen)
+{
+    ASSERT_NE(enter(), nullptr);
+    HobbyHorseLevelLayer* l = stillLayer();
+    const float h = l->getContentSize().height;
+    struct Case {
+        float previous;
+        bool allowDrop;
+        float low, high;
+    };
+    const std::vector<Case> cases = {{h / 4, false, h / 4, h / 4 + 200},
+                                     {h / 4, true, h / 4, h / 4 + 200},
+                                     {3 * h / 4 - 50, false, 3 * h / 4 - 250, 3 * h / 4},
+                                     {3 * h / 4 - 50, true, h / 4, 3 * h / 4}};
+    for (const Case& c : cases) {
+        SurfaceNode* previous = addLedge(0, c.previous, 500);
+        for (int i = 0; i < 200; ++i) {
+            const float y = l->nextSurfaceHeight(previous, c.allowDrop);
+            EXPECT_GE(y, c.low - 1e-3) << c.previous << " " << c.allowDrop;
+            EXPECT_LE(y, c.high + 1e-3) << c.previous << " " << c.allowDrop;
+        }
+    }
+}
+
+TEST_F(CourseGenerationTest, ACanyonComesAfterTenDrawnPieces)
+{
+    ASSERT_NE(enter(), nullptr);
+    HobbyHorseLevelLayer* l = layer();
+    l->pause();
+    l->setDelegate(&recorder_);
+    for (int seed = 1; seed <= 5; ++seed) {
+        srand48(seed);
+        l->restart();
+        int drawn = 0;
+        for (int piece = 0; piece < 60; ++piece) {
+            SurfaceNode* previous = l->getLastSurface();
+            const bool afterBarrels = previous->getObstacles() &&
+                                      previous->getObstacles()->objectAt(0)->getType() == ObstacleNodeTypeBarrels;
+            const std::size_t before = l->getCourse()->getChildrenCount();
+            SurfaceNode* surface = l->createNextSurface();
+            if (afterBarrels) {
+                // Over a canyon nothing but the landing ledge; after other
+                // barrels blank ledges up to three rider widths before it.
+                const auto& pieces = l->getCourse()->getChildren();
+                if (previous->getObstaclePosition() == ObstaclePositionRight) {
+                    EXPECT_EQ(pieces.size(), before + 1);
+                } else {
+                    engine::Node* beforeLanding = pieces[pieces.size() - 2];
+                    if (beforeLanding != previous) {
+                        EXPECT_NEAR(surface->getPosition().x -
+                                    (beforeLanding->getPosition().x + beforeLanding->getContentSize().width),
+                                3 * l->cowboyBox().size.width, 0.05);
+                    }
+                }
+                continue;
+            }
+            if (surface->getObstaclePosition() == ObstaclePositionRight) {
+                EXPECT_EQ(drawn, 10) << "seed " << seed;
+                drawn = 0;
+            } else {
+                ++drawn;
+            }
+        }
+        l->removeCanyonWarning();
+    }
+}
+
+} // namespace
