@@ -4,6 +4,8 @@
 #include "sprites/Animation.h"
 #include "sprites/ColouredNode.h"
 
+#include "engine/render/Sprite.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -16,6 +18,9 @@ constexpr double kTallestObstacle = 220;
 // The margins before the first and after the last spread slot, in units.
 constexpr float kSpreadMargin = 0.25f;
 constexpr int kTopEdgeZOrder = 1;
+// The rock face drawn over the block, stretched to it; without the picture
+// the block shows its plain colour.
+constexpr char kRockFaceImage[] = "Hoofwhirl/LedgeRock.png";
 
 } // namespace
 
@@ -36,6 +41,12 @@ bool SurfaceNode::init(float width, float height, engine::Array<ObstacleNode>* o
 {
     if (!initWithColor(kSurfaceColor))
         return false;
+    rockFace_ = engine::Sprite::create(kRockFaceImage);
+    if (rockFace_) {
+        rockFace_->setAnchorPoint({0, 0});
+        rockFace_->setPosition({0, 0});
+        addChild(rockFace_);
+    }
     if (obstacles && !obstacles->empty()) {
         obstacles_ = obstacles;
         obstaclePosition_ = position;
@@ -88,6 +99,13 @@ bool SurfaceNode::init(float width, float height, engine::Array<ObstacleNode>* o
 void SurfaceNode::setContentSize(const engine::Size& size)
 {
     PhysicsColouredNode::setContentSize(size);
+    if (rockFace_) {
+        const engine::Size& picture = rockFace_->getContentSize();
+        if (picture.width > 0 && picture.height > 0) {
+            rockFace_->setScaleX(size.width / picture.width);
+            rockFace_->setScaleY(size.height / picture.height);
+        }
+    }
     if (topEdge_)
         topEdge_->setContentSize({size.width, kTopEdgeHeight});
 }

@@ -8,6 +8,10 @@
 
 class ColouredNode;
 
+namespace engine {
+class Sprite;
+}
+
 // Where the obstacles of a ledge stand. The values are fixed.
 enum ObstaclePosition {
     // All along the top edge; the ledge's width is recomputed around them.
@@ -22,8 +26,9 @@ enum ObstaclePosition {
 
 inline constexpr char kRockFallAnimation[] = "HobbyHorseJumping/RockFall";
 
-// One ledge of ground or a tunnel ceiling: a solid grey block, optionally
-// with a lighter strip along its top edge and obstacles standing on it.
+// One ledge of ground or a tunnel ceiling: a solid block showing a rock face,
+// optionally with a lighter strip along its top edge and obstacles standing
+// on it.
 class SurfaceNode : public PhysicsColouredNode {
 public:
     // Height of the top-edge strip, which straddles the top edge.
@@ -48,7 +53,7 @@ public:
     // Rocks crumble from the top-left corner (a perfect landing).
     void playRockFallAnimation();
 
-    // The top-edge strip follows the width.
+    // The rock face follows the size, the top-edge strip the width.
     void setContentSize(const engine::Size& size) override;
 
 protected:
@@ -61,4 +66,5 @@ private:
     ObstaclePosition obstaclePosition_ = ObstaclePositionSpread;
     bool hasRoof_ = false;
     engine::RefPtr<ColouredNode> topEdge_;
+    engine::RefPtr<engine::Sprite> rockFace_;
 };
