@@ -1,5 +1,6 @@
 #include "RunnerTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -101,6 +102,71 @@ TEST_F(CourseGenerationTest, ACanyonComesAfterTenDrawnPieces)
         }
         l->removeCanyonWarning();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Reports three beaten challengers at the first question, none after.
+struct ChallengersDelegate : RecordingDelegate {
+    engine::Array<GameScore>* popBeatenChallenges(long) override
+    {
+        auto* beaten = engine::Array<GameScore>::create();
+        if (!asked) {
+            for (const char* name : {"Ada", "Bo", "Cy"})
+                beaten->addObject(GameScore::create(name, 1, 0));
+        }
+        asked = true;
+        return beaten;
+    }
+    bool asked = false;
+};
+
+TEST_F(CourseGenerationTest, BeatenChallengersBecomeGravesOnObstaclesAndTollAtTheirScore)
+{
+    constexpr char kGong[] = "Hoofwhirl/TWK-HH-RIP Church bell gong";
+    scratch_assets::writeFile(root_, std::string(kGong) + ".ogg", "sound");
+    ASSERT_NE(enter(), nullptr);
+    HobbyHorseLevelLayer* l = stillLayer();
+    ChallengersDelegate challengers;
+    l->setDelegate(&challengers);
+    // Ledges until one carries obstacles other than barrels.
+    SurfaceNode* ledge = nullptr;
+    std::size_t standing = 0;
+    for (int i = 0; i < 200 && standing == 0; ++i) {
+        ledge = l->createNextSurface();
+        standing = 0;
+        if (ledge->getObstacles()) {
+            for (ObstacleNode* obstacle : *ledge->getObstacles())
+                standing += obstacle->getType() != ObstacleNodeTypeBarrels;
+        }
+        if (standing == 0) {
+            EXPECT_TRUE(l->getGraves().empty());
+        }
+    }
+    ASSERT_GT(standing, 0u);
+    const std::size_t graves = std::min<std::size_t>(standing, 3);
+    ASSERT_EQ(l->getGraves().size(), graves);
+    EXPECT_EQ(l->getGraves().front().second, "Ada");
+    EXPECT_EQ(l->getBeatenNames().size(), 3 - graves);
+    std::size_t marked = 0;
+    for (ObstacleNode* obstacle : *ledge->getObstacles())
+        marked += obstacle->getType() == ObstacleNodeTypeGrave;
+    EXPECT_EQ(marked, graves);
+
+    // A score that skips the grave's leaves it waiting; only the exact one
+    // tolls the bell and shows the alert.
+    const long at = l->getGraves().front().first;
+    l->setPixelsRun(static_cast<float>(at - 2) * kPointsPerMetre);
+    l->setPixelsRun(static_cast<float>(at + 1) * kPointsPerMetre);
+    EXPECT_EQ(l->getGraves().size(), graves);
+    l->setPixelsRun(static_cast<float>(at) * kPointsPerMetre);
+    EXPECT_EQ(l->getGraves().size(), graves - 1);
+    EXPECT_NE(l->getAlertLabel(), nullptr);
+    const std::vector<std::string> effects = effectsPlayed();
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), kGong), 1);
+    l->setDelegate(&recorder_);
 }
 
 } // namespace
