@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <tuple>
 
 namespace {
@@ -167,6 +168,64 @@ TEST_F(CourseGenerationTest, BeatenChallengersBecomeGravesOnObstaclesAndTollAtTh
     const std::vector<std::string> effects = effectsPlayed();
     EXPECT_EQ(std::count(effects.begin(), effects.end(), kGong), 1);
     l->setDelegate(&recorder_);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CourseGenerationTest, CloudsAndVulturesDriftInAsTheCourseScrolls)
+{
+    // A fifth of a second of scrolling, before the first cactus.
+    ASSERT_NE(enter(), nullptr);
+    ASSERT_TRUE(isOnGround(cowboy()->getState()));
+    EXPECT_FALSE(layer()->getCloudsNode()->getChildren().empty());
+    EXPECT_FALSE(layer()->getVulturesNode()->getChildren().empty());
+    EXPECT_GT(layer()->getCloudCountdown(), 0);
+    EXPECT_GT(layer()->getVultureCountdown(), 0);
+}
+
+TEST_F(CourseGenerationTest, TheBackdropIsLeftEmptyWithoutItsTiles)
+{
+    for (const char* image : {"Hoofwhirl/Canyon01.png", "Hoofwhirl/Canyon02.png", "Hoofwhirl/Canyon03.png",
+                              "Hoofwhirl/Canyon04.png"})
+        std::filesystem::remove(root_ / image);
+    ASSERT_NE(enter(), nullptr);
+    EXPECT_TRUE(layer()->getBackgroundNode()->getChildren().empty());
+    layer()->fillBackground();
+    EXPECT_TRUE(layer()->getBackgroundNode()->getChildren().empty());
+}
+
+TEST_F(CourseGenerationTest, ABoostLaunchReplacesTheLastLedgeWithOneOfBarrelsWhereItStood)
+{
+    ASSERT_NE(enter(), nullptr);
+    HobbyHorseLevelLayer* l = stillLayer();
+    l->setCourseVelocity({0, 0});
+    SurfaceNode* from = addLedge(200, 300, 800);
+    for (int landing = 0; landing < 5; ++landing) {
+        placeCowboy(210, 302, CowboyOnHorseSpriteStateFalling, {0, -600});
+        step();
+    }
+    ASSERT_EQ(l->getBarrelBoostsLeft(), 3);
+    engine::RefPtr<SurfaceNode> old = l->createNextSurface();
+    const engine::Point where = old->getPosition();
+    const float width = old->getContentSize().width;
+    // The landing ledge is the one replaced.
+    l->cowboyHitDynamiteToSurface(from, old, false);
+    EXPECT_EQ(old->getParent(), nullptr);
+    SurfaceNode* replacement = l->getLastSurface();
+    ASSERT_NE(replacement, old.get());
+    EXPECT_EQ(replacement->getParent(), l->getCourse());
+    EXPECT_EQ(replacement->getPosition(), where);
+    EXPECT_FLOAT_EQ(replacement->getContentSize().width, width);
+    EXPECT_FLOAT_EQ(replacement->getContentSize().height, where.y + 200);
+    ASSERT_NE(replacement->getObstacles(), nullptr);
+    EXPECT_EQ(replacement->getObstacles()->objectAt(0)->getType(), ObstacleNodeTypeBarrels);
+    EXPECT_EQ(replacement->getObstaclePosition(), ObstaclePositionLeft);
+    EXPECT_EQ(l->getBarrelBoostsLeft(), 2);
+    // The flight's speed lines reach from the launch ledge to where the
+    // landing ledge stood.
+    EXPECT_NE(l->getSpeedLines(), nullptr);
 }
 
 } // namespace

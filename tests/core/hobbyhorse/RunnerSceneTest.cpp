@@ -1,6 +1,7 @@
 #include "RunnerTest.h"
 
 #include "model/Achievement.h"
+#include "platform/AudioPlayer.h"
 
 #include "engine/host/HostBridge.h"
 
@@ -193,6 +194,64 @@ TEST_F(RunnerSceneTest, HeadBumpsAddUpOverGames)
         frame();
     }
     EXPECT_NEAR(GameInfoManager::sharedManager()->achievementPercentCompleted(*level, *brainDamage), 3, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RunnerSceneTest, TheHoldLiftsOnlyAJumpingRiderAndARestartDropsAPendingJump)
+{
+    ASSERT_NE(enter(), nullptr);
+    stillGround();
+    scene_->tapStarted();
+    frames(3);
+    ASSERT_EQ(cowboy()->getState(), CowboyOnHorseSpriteStateJumping);
+    // A tunnel mouth met while the finger is down keeps its push.
+    cowboy()->setState(CowboyOnHorseSpriteStateHeadSmacking);
+    cowboy()->setVelocity({500, 0});
+    frame();
+    EXPECT_FLOAT_EQ(cowboy()->getVelocity().x, 500);
+    EXPECT_FLOAT_EQ(cowboy()->getVelocity().y, 0);
+
+    // Play again while the jump is still being prepared: no jump follows.
+    placeCowboy(100, 300, CowboyOnHorseSpriteStateRunning);
+    scene_->tapStarted();
+    ASSERT_EQ(cowboy()->getState(), CowboyOnHorseSpriteStatePreparing);
+    scene_->restart();
+    frames(5);
+    EXPECT_NE(cowboy()->getState(), CowboyOnHorseSpriteStateJumping);
+    EXPECT_NE(cowboy()->getVelocity().y, kJumpVelocity.y);
+}
+
+TEST_F(RunnerSceneTest, TapsNeverReachTheCourseUnderThePauseMenu)
+{
+    ASSERT_NE(enter(), nullptr);
+    HobbyHorseLevelLayer* l = layer();
+    ASSERT_TRUE(isOnGround(cowboy()->getState()));
+    scene_->pause();
+    frame();
+    ASSERT_NE(scene_->getPauseLayer(), nullptr);
+    EXPECT_FALSE(l->isTouchEnabled());
+    // The tutorial opened from the menu hands back to the menu, not to the
+    // course.
+    scene_->tutorialLayerDidFinish(nullptr);
+    EXPECT_FALSE(l->isTouchEnabled());
+    tapWorld({kWidth / 2, kHeight / 2});
+    EXPECT_TRUE(isOnGround(cowboy()->getState()));
+}
+
+TEST_F(RunnerSceneTest, ACrashSilencesTheWindAndTheMusic)
+{
+    ASSERT_NE(enter(), nullptr);
+    AudioPlayer* audio = AudioPlayer::sharedPlayer();
+    ASSERT_EQ(audio->getAmbience(), HobbyHorseLevelScene::kAmbience);
+    // No input: the rider runs into the first cactus on the ground.
+    for (int i = 0; i < 120 && isOnGround(cowboy()->getState()); ++i)
+        frame();
+    ASSERT_EQ(cowboy()->getState(), CowboyOnHorseSpriteStateDying);
+    EXPECT_EQ(audio->getAmbience(), "");
+    EXPECT_EQ(audio->getBackgroundMusic(), "");
 }
 
 } // namespace
