@@ -14,6 +14,7 @@ set(hh_stack "[\"LevelsMenuScene\", \"LevelLoadingScene\", \"HobbyHorseLevelScen
 scenario(hobbyhorse_play --script ${scenario_dir}/hobbyhorse_play.twk --arg=--seed --arg=1 --expect-exit 0
     "--store-game-state=${hh_unlocked}"
     --varied-png hh_jump.png --varied-png hh_over.png
+    "--contrast=hh_jump.png:hh_jump.json:^[0-9]+ m$"
     --twice hh_jump.json --twice hh_over_second.json
     --json hh_town_before.json:tree.size=[1536,2048]
     --nodes "hh_town_before.json:LevelsMenuLayer>Layer>LocalizedLabel:text=[\"Hoofwhirl\"]"
