@@ -10,7 +10,8 @@ set(hh_stack "[\"LevelsMenuScene\", \"LevelLoadingScene\", \"HobbyHorseLevelScen
 # Two games through the real binary: the first ends at the first cactus, the
 # second jumps it, pauses and resumes, and falls into the first gap; each
 # game over records its score, its metres and one dead cowboy; back in the
-# town the window is portrait again.
+# town the window is portrait again, and scores short of the first
+# achievement do not ask for a rating.
 scenario(hobbyhorse_play --script ${scenario_dir}/hobbyhorse_play.twk --arg=--seed --arg=1 --expect-exit 0
     "--store-game-state=${hh_unlocked}"
     --varied-png hh_jump.png --varied-png hh_over.png
@@ -43,4 +44,5 @@ scenario(hobbyhorse_play --script ${scenario_dir}/hobbyhorse_play.twk --arg=--se
     --game-state hh_over_second.json:stats.metres_run=30
     "--host-calls=hh_over_second.json:EventWith=[${hh_first}, ${hh_second}]"
     --json hh_town.json:stack=[\"LevelsMenuScene\"]
+    "--host-calls=hh_town.json:openAppRatingDialogJNI=[]"
     --json hh_town.json:tree.size=[1536,2048])

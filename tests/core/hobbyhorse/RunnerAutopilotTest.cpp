@@ -1,8 +1,11 @@
 #include "RunnerTest.h"
 
+#include "app/LevelsMenuScene.h"
 #include "model/Achievement.h"
 #include "model/CoinShootingLevel.h"
 #include "platform/AppRating.h"
+
+#include "engine/host/HostBridge.h"
 
 #include <algorithm>
 #include <vector>
@@ -238,7 +241,18 @@ TEST_F(RunnerAutopilotTest, ThreeHundredMetresEarnTheFirstAchievementOpenTheCoin
     EXPECT_EQ(info->achievementPercentCompleted(*level, *first), 100);
     EXPECT_EQ(info->getLevelLockedState(*coins), 0);
     EXPECT_TRUE(AppRating::getInstance()->isRatingRequested());
-    AppRating::getInstance()->setRatingRequested(false);
+
+    // Back in the town the prompt is shown, once.
+    engine::RefPtr<LevelsMenuScene> town = LevelsMenuScene::create();
+    ASSERT_NE(town, nullptr);
+    engine::Director::getInstance()->replaceScene(town);
+    runFor(0.5f);
+    int prompts = 0;
+    for (const engine::HostBridge::Call& call : engine::HostBridge::getInstance()->callLog())
+        prompts += call.method == "openAppRatingDialogJNI";
+    EXPECT_EQ(prompts, 1);
+    EXPECT_FALSE(AppRating::getInstance()->isRatingRequested());
+    EXPECT_TRUE(AppRating::getInstance()->hasRatingBeenAskedFor());
 }
 
 } // namespace
