@@ -49,6 +49,8 @@ public:
     virtual void setHasRoof(bool hasRoof) { hasRoof_ = hasRoof; }
 
     ColouredNode* getTopEdge() const { return topEdge_; }
+    // The rock picture over the block, or none without the picture.
+    engine::Sprite* getRockFace() const { return rockFace_; }
 
     // Rocks crumble from the top-left corner (a perfect landing).
     void playRockFallAnimation();

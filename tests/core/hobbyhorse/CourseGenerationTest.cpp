@@ -229,3 +229,25 @@ TEST_F(CourseGenerationTest, ABoostLaunchReplacesTheLastLedgeWithOneOfBarrelsWhe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CourseGenerationTest, ALedgesRockFaceCoversItAsItIsResized)
+{
+    ASSERT_NE(enter(), nullptr);
+    SurfaceNode* ledge = addLedge(0, 300, 1000);
+    ASSERT_NE(ledge->getRockFace(), nullptr);
+    const auto covers = [ledge] {
+        const engine::Rect face = ledge->getRockFace()->getBoundingBox();
+        EXPECT_EQ(face.origin, engine::Point(0, 0));
+        EXPECT_FLOAT_EQ(face.size.width, ledge->getContentSize().width);
+        EXPECT_FLOAT_EQ(face.size.height, ledge->getContentSize().height);
+    };
+    covers();
+    // A blank ledge shrunk before a dynamite landing.
+    ledge->setContentSize({600, 500});
+    covers();
+    EXPECT_FLOAT_EQ(ledge->getTopEdge()->getContentSize().width, 600);
+}
+
+} // namespace

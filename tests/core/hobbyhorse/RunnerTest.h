@@ -73,6 +73,7 @@ protected:
         for (const char* image : {"Hoofwhirl/Canyon01.png", "Hoofwhirl/Canyon02.png", "Hoofwhirl/Canyon03.png",
                                   "Hoofwhirl/Canyon04.png"})
             writeImage(image, 512, 1024);
+        writeImage("Hoofwhirl/LedgeRock.png", 256, 192);
         for (const char* image : {"Hoofwhirl/cloud01.png", "Hoofwhirl/cloud02.png", "Hoofwhirl/cloud03.png"})
             writeImage(image, 240, 110);
         srand48(20261230);
