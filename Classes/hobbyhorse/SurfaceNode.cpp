@@ -41,7 +41,10 @@ bool SurfaceNode::init(float width, float height, engine::Array<ObstacleNode>* o
 {
     if (!initWithColor(kSurfaceColor))
         return false;
-    rockFace_ = engine::Sprite::create(kRockFaceImage);
+    // Ledges show rock; a tunnel ceiling (no top edge) stays a plain block,
+    // since the distance label is drawn over it at the top of the screen.
+    if (withTopEdge)
+        rockFace_ = engine::Sprite::create(kRockFaceImage);
     if (rockFace_) {
         rockFace_->setAnchorPoint({0, 0});
         rockFace_->setPosition({0, 0});

@@ -26,8 +26,8 @@ enum ObstaclePosition {
 
 inline constexpr char kRockFallAnimation[] = "HobbyHorseJumping/RockFall";
 
-// One ledge of ground or a tunnel ceiling: a solid block showing a rock face,
-// optionally with a lighter strip along its top edge and obstacles standing
+// One ledge of ground or a tunnel ceiling: a solid block, a ledge showing a
+// rock face and a lighter strip along its top edge, with obstacles standing
 // on it.
 class SurfaceNode : public PhysicsColouredNode {
 public:
@@ -49,7 +49,7 @@ public:
     virtual void setHasRoof(bool hasRoof) { hasRoof_ = hasRoof; }
 
     ColouredNode* getTopEdge() const { return topEdge_; }
-    // The rock picture over the block, or none without the picture.
+    // The rock picture over a ledge; none on a ceiling or without the picture.
     engine::Sprite* getRockFace() const { return rockFace_; }
 
     // Rocks crumble from the top-left corner (a perfect landing).
