@@ -255,3 +255,60 @@ TEST_F(RunnerSceneTest, ACrashSilencesTheWindAndTheMusic)
 }
 
 } // namespace
+
+namespace {
+
+struct CountedCase {
+    const char* name;
+    Achievement* (HobbyHorseLevel::*achievement)() const;
+    void (*event)(HobbyHorseLevelScene*, CowboyOnHorseSprite*);
+    int required;
+};
+
+class RunnerCountedTest : public RunnerSceneTest, public ::testing::WithParamInterface<CountedCase> {};
+
+TEST_P(RunnerCountedTest, ACountInOneGameRecordsItsAchievement)
+{
+    ASSERT_NE(enter(), nullptr);
+    stillGround();
+    Achievement* achievement = (hobbyLevel()->*GetParam().achievement)();
+    for (int i = 1; i <= GetParam().required; ++i) {
+        EXPECT_EQ(progress(achievement), 0) << i;
+        GetParam().event(scene_.get(), cowboy());
+    }
+    EXPECT_EQ(progress(achievement), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Achievements, RunnerCountedTest,
+    ::testing::Values(
+        CountedCase{"Pyrotechnic", &HobbyHorseLevel::pyrotechnicAchievement,
+                    [](HobbyHorseLevelScene* s, CowboyOnHorseSprite* c) { s->cowboyJumpedOffDynamite(c, false); }, 10},
+        CountedCase{"Pyrophobia", &HobbyHorseLevel::pyrophobiaAchievement,
+                    [](HobbyHorseLevelScene* s, CowboyOnHorseSprite* c) { s->cowboyJumpedOverDynamite(c); }, 5},
+        CountedCase{"BarrelBonanza", &HobbyHorseLevel::barrelBonanzaAchievement,
+                    [](HobbyHorseLevelScene* s, CowboyOnHorseSprite* c) { s->cowboyJumpedOffBarrelBoost(c); }, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunnerSceneTest, ACanyonLeapHoldsTheNextTrackUntilTheLanding)
+{
+    ASSERT_NE(enter(), nullptr);
+    HobbyHorseLevelLayer* l = stillGround();
+    AudioPlayer* audio = AudioPlayer::sharedPlayer();
+    // Coming down onto the barrels at a canyon's edge.
+    SurfaceNode* edge = addLedge(-200, 300, 1600, obstaclesOf(ObstacleNodeTypeBarrels), ObstaclePositionRight);
+    const engine::Rect barrels = l->toWorldSpace(edge->getObstacles()->objectAt(0)->colliderBox());
+    placeCowboy(barrels.midX(), barrels.maxY() + 2, CowboyOnHorseSpriteStateFalling, {0, -600});
+    step();
+    ASSERT_EQ(cowboy()->getState(), CowboyOnHorseSpriteStateDynamiteJumping);
+    EXPECT_EQ(scene_->getCanyonLeaps(), 1);
+    EXPECT_EQ(audio->getBackgroundMusic(), "Music/Hoofwhirl/TWK-HH-Hillbilly_music-B");
+    EXPECT_TRUE(scene_->isMusicHeld());
+    // The landing lets the new track play.
+    placeCowboy(100, 302, CowboyOnHorseSpriteStateDynamiteJumping, {0, -600});
+    step();
+    EXPECT_FALSE(scene_->isMusicHeld());
+    EXPECT_EQ(audio->getBackgroundMusic(), "Music/Hoofwhirl/TWK-HH-Hillbilly_music-B");
+}
+
+} // namespace
