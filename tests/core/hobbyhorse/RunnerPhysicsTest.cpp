@@ -1,5 +1,8 @@
 #include "RunnerTest.h"
 
+#include "support/ShootingTestSupport.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -204,5 +207,144 @@ TEST_F(RunnerPhysicsTest, ADeadRiderOverAGapFallsOutOnceAndNothingMoreIsGenerate
     EXPECT_EQ(recorder_.count("fell"), 1);
     EXPECT_EQ(l->getCourse()->getChildrenCount(), pieces);
 }
+
+} // namespace
+
+namespace {
+
+// How the rider meets his end, and what is heard and seen as he does.
+struct CrashCase {
+    const char* name;
+    // Builds the course around the rider; answers the frames to play.
+    int (*setUp)(RunnerTest& test, HobbyHorseLevelLayer* layer);
+    std::vector<std::string> sounds;
+    CowboyOnHorseSpriteState state;
+    const char* animation; // empty: none is started
+};
+
+constexpr char kVoice[] = "TWK HH Cowboy Voices (higher Pitched)/";
+
+class CrashTest : public RunnerTest, public ::testing::WithParamInterface<CrashCase> {
+public:
+    // Gives the test's protected helpers to the table's set-ups.
+    static SurfaceNode* ledge(RunnerTest& test, float x, float top, float width,
+                              engine::Array<ObstacleNode>* obstacles = nullptr,
+                              ObstaclePosition position = ObstaclePositionSpread)
+    {
+        return static_cast<CrashTest&>(test).addLedge(x, top, width, obstacles, position);
+    }
+    static void place(RunnerTest& test, float x, float y, CowboyOnHorseSpriteState state, engine::Point velocity = {})
+    {
+        static_cast<CrashTest&>(test).placeCowboy(x, y, state, velocity);
+    }
+    static engine::Array<ObstacleNode>* of(ObstacleNodeType type) { return obstaclesOf(type); }
+};
+
+TEST_P(CrashTest, EveryCrashPlaysItsSoundAndAnimation)
+{
+    const CrashCase& crash = GetParam();
+    for (const std::string& sound : crash.sounds)
+        scratch_assets::writeFile(root_, sound + ".ogg", "sound");
+    // A small sheet, so that the crash's animation plays.
+    if (*crash.animation) {
+        constexpr int kFrames = 2, kSide = 64;
+        const std::string name = std::string("animations/") + crash.animation;
+        scratch_assets::writeFile(root_, name + ".pvr.ccz", shooting_test::sheetTexture(kFrames * kSide, kSide));
+        scratch_assets::writeFile(root_, name + ".plist", shooting_test::sheetPlist(kFrames, kSide));
+    }
+    ASSERT_NE(enter(), nullptr);
+    HobbyHorseLevelLayer* l = stillLayer();
+    const int frames = crash.setUp(*this, l);
+    audio_->clearCalls();
+    for (int i = 0; i < frames && l->isUpdateRunning(); ++i)
+        step();
+    std::vector<std::string> heard;
+    for (const std::string& effect : effectsPlayed()) {
+        if (std::find(crash.sounds.begin(), crash.sounds.end(), effect) != crash.sounds.end())
+            heard.push_back(effect);
+    }
+    EXPECT_EQ(heard, crash.sounds);
+    EXPECT_EQ(cowboy()->getState(), crash.state);
+    if (*crash.animation) {
+        EXPECT_TRUE(cowboy()->isPlayingAnimationNamed(crash.animation));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Crashes, CrashTest,
+    ::testing::Values(
+        CrashCase{"FenceOnTheGround",
+                  [](RunnerTest& t, HobbyHorseLevelLayer* l) {
+                      l->setCourseVelocity({-600, 0});
+                      SurfaceNode* s = CrashTest::ledge(t, -200, 300, 1600, CrashTest::of(ObstacleNodeTypeFence),
+                                                        ObstaclePositionCentre);
+                      const engine::Rect fence = l->toWorldSpace(s->getObstacles()->objectAt(0)->colliderBox());
+                      CrashTest::place(t, fence.minX() - l->cowboyBox().size.width - 2, 300,
+                                       CowboyOnHorseSpriteStateRunning);
+                      return 10;
+                  },
+                  {"Hoofwhirl/TWK_HH- Fence impact"}, CowboyOnHorseSpriteStateDying, "HobbyHorseJumping/FailSequence"},
+        CrashCase{"FaceplantAfterATrip",
+                  [](RunnerTest& t, HobbyHorseLevelLayer* l) {
+                      l->setCourseVelocity({0, 0});
+                      CrashTest::ledge(t, -200, 300, 1600);
+                      CrashTest::place(t, 100, 302, CowboyOnHorseSpriteStateTripping, {0, -600});
+                      return 1;
+                  },
+                  {"Hoofwhirl/TWK_HH-impact fall 1e"}, CowboyOnHorseSpriteStateDying,
+                  "HobbyHorseJumping/Cowboy_Faceplant"},
+        CrashCase{"LedgeFace",
+                  [](RunnerTest& t, HobbyHorseLevelLayer* l) {
+                      l->setCourseVelocity({-600, 0});
+                      const engine::Rect box = l->cowboyBox();
+                      CrashTest::place(t, 100, 100, CowboyOnHorseSpriteStateFalling);
+                      CrashTest::ledge(t, 100 + box.size.width + 5, 600, 1000);
+                      return 1;
+                  },
+                  {"Hoofwhirl/TWK_HH-Cowboy voice canyon fall impact combo"}, CowboyOnHorseSpriteStateDying,
+                  "HobbyHorseJumping/FailSequence"},
+        CrashCase{"LedgeCorner",
+                  [](RunnerTest& t, HobbyHorseLevelLayer* l) {
+                      l->setCourseVelocity({-600, 0});
+                      const engine::Rect box = l->cowboyBox();
+                      CrashTest::place(t, 100, 100, CowboyOnHorseSpriteStateJumping);
+                      CrashTest::ledge(t, 100 + box.size.width + 5, 100 + box.size.height / 2, 1000);
+                      return 1;
+                  },
+                  {"Hoofwhirl/TWK_HH-Cowboy voice heavy edge impact combo",
+                   std::string(kVoice) + "TWK_HH-Cowboy voice impact heavy"},
+                  CowboyOnHorseSpriteStateJumping, "HobbyHorseJumping/CornerPlant"},
+        CrashCase{"TunnelMouth",
+                  [](RunnerTest& t, HobbyHorseLevelLayer* l) {
+                      l->setCourseVelocity({-600, 0});
+                      CrashTest::place(t, 100, 100, CowboyOnHorseSpriteStateRunning);
+                      const engine::Rect box = l->cowboyBox();
+                      SurfaceNode* ceiling = SurfaceNode::create(1000, 500, nullptr, ObstaclePositionSpread, false);
+                      ceiling->setAnchorPoint({0, 0});
+                      ceiling->setPosition({box.maxX() + 5, box.midY()});
+                      l->getCourse()->addChild(ceiling);
+                      return 1;
+                  },
+                  {"Hoofwhirl/tunnel hit"}, CowboyOnHorseSpriteStateHeadSmacking, "HobbyHorseJumping/HeadSmack1"},
+        CrashCase{"BarrelsFromTheSide",
+                  [](RunnerTest& t, HobbyHorseLevelLayer* l) {
+                      l->setCourseVelocity({-600, 0});
+                      SurfaceNode* s = CrashTest::ledge(t, -200, 300, 1600, CrashTest::of(ObstacleNodeTypeBarrels),
+                                                        ObstaclePositionCentre);
+                      const engine::Rect barrels = l->toWorldSpace(s->getObstacles()->objectAt(0)->colliderBox());
+                      CrashTest::place(t, barrels.minX() - l->cowboyBox().size.width - 2, 300,
+                                       CowboyOnHorseSpriteStateRunning);
+                      return 10;
+                  },
+                  {"Hoofwhirl/TWK_HH-Barrel explosion new"}, CowboyOnHorseSpriteStateDying, ""},
+        CrashCase{"FallOut",
+                  [](RunnerTest& t, HobbyHorseLevelLayer* l) {
+                      l->setCourseVelocity({0, 0});
+                      CrashTest::place(t, 100, 20, CowboyOnHorseSpriteStateFalling, {0, -600});
+                      return 60;
+                  },
+                  {std::string(kVoice) + "TWK_HH-Cowboy voice canyon fail fall"}, CowboyOnHorseSpriteStateDying,
+                  ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
