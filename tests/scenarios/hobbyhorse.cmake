@@ -46,3 +46,20 @@ scenario(hobbyhorse_play --script ${scenario_dir}/hobbyhorse_play.twk --arg=--se
     --json hh_town.json:stack=[\"LevelsMenuScene\"]
     "--host-calls=hh_town.json:openAppRatingDialogJNI=[]"
     --json hh_town.json:tree.size=[1536,2048])
+
+# A game past 300 metres from recorded jumps: the first achievement is
+# stored, the town shows the rating prompt once, and the coin shooter opens.
+set(hh_rating "{\"method\": \"openAppRatingDialogJNI\", \"args\": [\"Enjoying Tumblewick?\", \"Would you rate the game? It only takes a moment.\", \"No, thanks\", \"Rate it\"]}")
+scenario(hobbyhorse_long --script ${scenario_dir}/hobbyhorse_long.twk --arg=--seed --arg=1 --expect-exit 0
+    "--store-game-state=${hh_unlocked}"
+    --varied-png hh_long_run.png --varied-png hh_long_over.png
+    "--contrast=hh_long_run.png:hh_long_run.json:^[0-9]+ m$"
+    --game-state hh_long_over.json:hoofwhirl.scores.0.score=311
+    --game-state hh_long_over.json:hoofwhirl.achievements.hh01=100
+    --nodes "hh_long_over.json:GameOverLayer>Label:text=[\"311 m\", \"High score: \", \"311 m\"]"
+    --at hh_long_over.json:0.3628,0.0833=Town
+    "--host-calls=hh_long_over.json:openAppRatingDialogJNI=[]"
+    "--host-calls=hh_long_town.json:openAppRatingDialogJNI=[${hh_rating}]"
+    --json "hh_long_town.json:settings.kRatingAskedKey=\"true\""
+    --nodes "hh_long_coins.json:LevelsMenuLayer>Layer>LocalizedLabel:text=[\"Coin Tosser\"]"
+    --json "hh_long_coins_entered.json:stack=[\"LevelsMenuScene\", \"LevelLoadingScene\", \"CoinShootingLevelScene\"]")
