@@ -182,7 +182,11 @@ int DesktopApp::run()
         ScriptRunner runner;
         if (!runner.load(options_.scriptPath))
             return ScriptRunner::kExitBadScript;
-        return runner.run(*this);
+        // With a monkey the script leads the way, e.g. into one game, and
+        // the monkey plays on from there.
+        const int code = runner.run(*this);
+        if (code != ScriptRunner::kExitOk || !options_.monkeySeed)
+            return code;
     }
     if (options_.monkeySeed) {
         Monkey monkey(*options_.monkeySeed);
