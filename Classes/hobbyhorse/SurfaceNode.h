@@ -5,12 +5,11 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Node.h"
 
 class ColouredNode;
 
-namespace engine {
-class Sprite;
-}
 
 // Where the obstacles of a ledge stand. The values are fixed.
 enum ObstaclePosition {
@@ -49,8 +48,9 @@ public:
     virtual void setHasRoof(bool hasRoof) { hasRoof_ = hasRoof; }
 
     ColouredNode* getTopEdge() const { return topEdge_; }
-    // The rock picture over a ledge; none on a ceiling or without the picture.
-    engine::Sprite* getRockFace() const { return rockFace_; }
+    // The copies of the rock picture over a ledge; none on a ceiling or
+    // without the picture.
+    engine::Node* getRockFace() const { return rockFace_; }
 
     // Rocks crumble from the top-left corner (a perfect landing).
     void playRockFallAnimation();
@@ -64,9 +64,12 @@ protected:
               bool withTopEdge);
 
 private:
+    void layOutRockFace();
+
     engine::RefPtr<engine::Array<ObstacleNode>> obstacles_;
     ObstaclePosition obstaclePosition_ = ObstaclePositionSpread;
     bool hasRoof_ = false;
     engine::RefPtr<ColouredNode> topEdge_;
-    engine::RefPtr<engine::Sprite> rockFace_;
+    engine::RefPtr<engine::Node> rockFace_;
+    engine::RefPtr<engine::Texture2D> rockTexture_;
 };

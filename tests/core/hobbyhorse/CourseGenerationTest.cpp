@@ -237,17 +237,29 @@ TEST_F(CourseGenerationTest, ALedgesRockFaceCoversItAsItIsResized)
     ASSERT_NE(enter(), nullptr);
     SurfaceNode* ledge = addLedge(0, 300, 1000);
     ASSERT_NE(ledge->getRockFace(), nullptr);
+    // Copies side by side from one end to the other, each the ledge's height.
     const auto covers = [ledge] {
-        const engine::Rect face = ledge->getRockFace()->getBoundingBox();
-        EXPECT_EQ(face.origin, engine::Point(0, 0));
-        EXPECT_FLOAT_EQ(face.size.width, ledge->getContentSize().width);
-        EXPECT_FLOAT_EQ(face.size.height, ledge->getContentSize().height);
+        float x = 0;
+        for (engine::Node* copy : ledge->getRockFace()->getChildren()) {
+            const engine::Rect box = copy->getBoundingBox();
+            EXPECT_NEAR(box.minX(), x, 1e-3);
+            EXPECT_FLOAT_EQ(box.minY(), 0);
+            EXPECT_FLOAT_EQ(box.size.height, ledge->getContentSize().height);
+            x = box.maxX();
+        }
+        EXPECT_NEAR(x, ledge->getContentSize().width, 1e-3);
     };
+    // The 256 × 192 picture at a height of 500 is 667 wide: two copies.
+    EXPECT_EQ(ledge->getRockFace()->getChildrenCount(), 2u);
     covers();
     // A blank ledge shrunk before a dynamite landing.
     ledge->setContentSize({600, 500});
+    EXPECT_EQ(ledge->getRockFace()->getChildrenCount(), 1u);
     covers();
     EXPECT_FLOAT_EQ(ledge->getTopEdge()->getContentSize().width, 600);
+    // A tunnel ceiling stays plain.
+    SurfaceNode* ceiling = SurfaceNode::create(1000, 500, nullptr, ObstaclePositionSpread, false);
+    EXPECT_EQ(ceiling->getRockFace(), nullptr);
 }
 
 } // namespace
