@@ -63,3 +63,10 @@ scenario(hobbyhorse_long --script ${scenario_dir}/hobbyhorse_long.twk --arg=--se
     --json "hh_long_town.json:settings.kRatingAskedKey=\"true\""
     --nodes "hh_long_coins.json:LevelsMenuLayer>Layer>LocalizedLabel:text=[\"Coin Tosser\"]"
     --json "hh_long_coins_entered.json:stack=[\"LevelsMenuScene\", \"LevelLoadingScene\", \"CoinShootingLevelScene\"]")
+
+# The monkey plays on from the runner's first gallop (the script leads it
+# there): its taps jump, its back key pauses, its swipes and resizes land on
+# the course; the run ends cleanly.
+scenario(hobbyhorse_monkey --script ${scenario_dir}/hobbyhorse_enter.twk --arg=--monkey --arg=3 --arg=--events
+    --arg=400 "--store-game-state=${hh_unlocked}" --expect-exit 0
+    --stdout "monkey: seed 3, 400 events played, scenes visited: HobbyHorseLevelScene")
