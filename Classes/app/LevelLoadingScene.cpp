@@ -43,20 +43,30 @@ bool LevelLoadingScene::isLandscapeRequired() const
 void LevelLoadingScene::onEnterTransitionDidFinish()
 {
     Scene::onEnterTransitionDidFinish();
-    // The play scene is built once, while "Loading" is on screen; coming back
-    // from it must not build another.
-    if (!returning_ && !preparedScene_)
-        preparedScene_ = getLevel()->scene();
-
-    engine::Director* director = engine::Director::getInstance();
-    const bool landscape = Orientation::isLandscape(Orientation::currentOrientation());
+    waitedSeconds_ = 0;
     if (returning_) {
         turnToPortrait();
-    } else if (getLevel()->getRequiresLandscape() && !landscape) {
-        Orientation::setLandscapeOrientation(true);
-        setContentSize(director->getVisibleSize());
+    } else {
+        const bool landscape = getLevel()->getRequiresLandscape();
+        if (landscape != Orientation::isLandscape(Orientation::currentOrientation())) {
+            Orientation::setLandscapeOrientation(landscape);
+            setContentSize(engine::Director::getInstance()->getVisibleSize());
+        }
+        // A host that turns during the call has already made the surface.
+        if (landscape == Orientation::isLandscape(Orientation::currentOrientation()))
+            prepareScene();
     }
     scheduleUpdate();
+}
+
+void LevelLoadingScene::prepareScene()
+{
+    // Built once, while "Loading" is on screen; coming back from the play
+    // scene must not build another.
+    if (sceneMade_)
+        return;
+    sceneMade_ = true;
+    preparedScene_ = getLevel()->scene();
 }
 
 void LevelLoadingScene::turnToPortrait()
@@ -67,18 +77,34 @@ void LevelLoadingScene::turnToPortrait()
     setContentSize(engine::Director::getInstance()->getVisibleSize());
 }
 
-void LevelLoadingScene::update(float /*dt*/)
+void LevelLoadingScene::backButtonTapped()
+{
+    // Once the play scene is pushed, or on the way out, the key is not ours.
+    if (returning_)
+        return;
+    returning_ = true;
+    preparedScene_ = nullptr;
+    waitedSeconds_ = 0;
+    turnToPortrait();
+}
+
+void LevelLoadingScene::update(float dt)
 {
     const bool landscape = Orientation::isLandscape(Orientation::currentOrientation());
+    waitedSeconds_ += dt;
+    // A host that does not turn the screen must not leave "Loading" up.
+    const bool waitedEnough = waitedSeconds_ >= kOrientationWaitSeconds;
     if (!returning_) {
-        if (landscape != getLevel()->getRequiresLandscape())
+        if (landscape != getLevel()->getRequiresLandscape() && !waitedEnough)
             return;
+        prepareScene();
         if (!preparedScene_) {
             // A level without a play scene cannot be entered: go back to the
             // town the way a finished game does.
             std::fprintf(stderr, "LevelLoadingScene: level \"%s\" has no play scene; back to the town\n",
                          getLevel()->getKey().c_str());
             returning_ = true;
+            waitedSeconds_ = 0;
             turnToPortrait();
             return;
         }
@@ -86,7 +112,7 @@ void LevelLoadingScene::update(float /*dt*/)
         pushLevelScene();
         return;
     }
-    if (landscape)
+    if (landscape && !waitedEnough)
         return;
     unscheduleUpdate();
     popSceneFaded();
