@@ -69,6 +69,8 @@ const char* CommandLine::usage()
            "  --monkey SEED --events N   play N random events (default 1000), then exit;\n"
            "                             SEED also seeds the game unless --seed is given\n"
            "  --game-services none|local game services: unavailable (default) or a local simulation\n"
+           "  --draw-every N             headless scripts and the monkey draw one frame in N (default 60)\n"
+           "                             and every frame they take a screenshot of; 1 draws them all\n"
            "  --verbose                  log host calls such as vibration\n"
            "  --help                     show this text\n";
 }
@@ -92,7 +94,8 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv)
             continue;
         }
         static const char* const kWithValue[] = {"--size",   "--data-dir", "--assets", "--lang",         "--seed",
-                                                 "--script", "--monkey",   "--events", "--game-services"};
+                                                 "--script", "--monkey",   "--events", "--game-services",
+                                                 "--draw-every"};
         bool takesValue = false;
         for (const char* known : kWithValue)
             takesValue = takesValue || flag == known;
@@ -128,6 +131,11 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv)
                 options.monkeyEvents = *number;
                 eventsGiven = true;
             }
+        } else if (flag == "--draw-every") {
+            const auto number = parseUnsigned(value);
+            if (!number || *number == 0)
+                return {std::nullopt, bad + " (expected a whole number of frames from 1)"};
+            options.drawEvery = *number;
         } else if (value == "none" || value == "local") {
             options.gameServices = value == "local" ? GameServices::Local : GameServices::None;
         } else {

@@ -24,6 +24,9 @@ public:
         std::optional<std::uint32_t> monkeySeed;
         std::uint32_t monkeyEvents = 1000;
         GameServices gameServices = GameServices::None;
+        // Headless scripts and the monkey draw one frame in this many, and
+        // every frame a screenshot takes; nothing: the default below.
+        std::optional<std::uint32_t> drawEvery;
         bool verbose = false;
         bool help = false;
     };
@@ -32,6 +35,10 @@ public:
         std::optional<Options> options; // nothing when the command line is wrong
         std::string error;              // what was wrong, for the user
     };
+
+    // Frames of a headless script or monkey run between two drawn frames
+    // when --draw-every is not given: one a simulated second.
+    static constexpr std::uint32_t kDefaultHeadlessDrawEvery = 60;
 
     static Result parse(int argc, const char* const* argv);
     static const char* usage();

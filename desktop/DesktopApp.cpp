@@ -75,7 +75,10 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const CommandLine::Options& optio
 }
 
 DesktopApp::DesktopApp(const CommandLine::Options& options)
-    : options_(options), scripted_(!options.scriptPath.empty() || options.monkeySeed.has_value())
+    : options_(options),
+      scripted_(!options.scriptPath.empty() || options.monkeySeed.has_value()),
+      drawEvery_(options.headless && scripted_ ? options.drawEvery.value_or(CommandLine::kDefaultHeadlessDrawEvery)
+                                               : 1)
 {
 }
 
@@ -114,6 +117,7 @@ bool DesktopApp::init()
     engine::Renderer::setCurrent(renderer_.get());
     engine::Director* director = engine::Director::getInstance();
     director->setRenderer(renderer_.get());
+    director->setScreenDPI(window_->screenDPI());
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setAssetRoot(assetDirectory_);
@@ -221,7 +225,9 @@ bool DesktopApp::frame(float dt, const std::string& capturePath)
     // In the background the director draws nothing, and the back buffer of
     // a swapped window holds an older frame or nothing at all: the window
     // keeps showing its last frame instead.
-    const bool drawn = director->isAnimating();
+    const bool drawn = director->isAnimating() && (!capturePath.empty() || framesRun_ % drawEvery_ == 0);
+    ++framesRun_;
+    director->setDrawingEnabled(drawn);
     director->mainLoop(dt);
     const bool captured = capturePath.empty() || window_->saveScreenshot(capturePath);
     if (drawn)

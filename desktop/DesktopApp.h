@@ -72,7 +72,8 @@ private:
     bool init();
 
     // One frame of dt seconds; with capturePath, the drawn frame is written
-    // as PNG before it is shown.
+    // as PNG before it is shown. Headless scripted runs draw only the frames
+    // they capture and one in drawEvery_, since nobody sees the others.
     bool frame(float dt, const std::string& capturePath = {});
     void pumpEvents();
     void handleEvent(const SDL_Event& event);
@@ -89,6 +90,10 @@ private:
 
     CommandLine::Options options_;
     bool scripted_;
+    // Frames between two drawn ones (1: every frame is drawn), and the
+    // frames run so far.
+    std::uint32_t drawEvery_;
+    std::uint64_t framesRun_ = 0;
     std::string dataDirectory_;
     std::string assetDirectory_;
     std::unique_ptr<DesktopWindow> window_;

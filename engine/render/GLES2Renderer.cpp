@@ -127,11 +127,19 @@ bool GLES2Renderer::init()
         return false;
     }
     bindState();
+    throttle_ = std::make_unique<FrameThrottle>(kMaxFramesInFlight);
     return true;
+}
+
+void GLES2Renderer::endFrame()
+{
+    Renderer::endFrame();
+    throttle_->frameSubmitted();
 }
 
 GLES2Renderer::~GLES2Renderer()
 {
+    throttle_.reset();
     if (whiteTexture_)
         glDeleteTextures(1, &whiteTexture_);
     if (vertexBuffer_)

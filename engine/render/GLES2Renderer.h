@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/FrameThrottle.h"
 #include "engine/render/Renderer.h"
 
 #include <memory>
@@ -12,6 +13,10 @@ namespace engine {
 // whole life.
 class GLES2Renderer : public Renderer {
 public:
+    // Frames the driver may hold queued before endFrame waits for the
+    // oldest: one being rasterised while the next is built.
+    static constexpr std::size_t kMaxFramesInFlight = 2;
+
     // Null (with a log line) when the shader or buffers cannot be made.
     static std::unique_ptr<GLES2Renderer> create();
     ~GLES2Renderer() override;
@@ -26,6 +31,11 @@ public:
     void deleteTexture(TextureHandle texture) override;
     RenderTargetHandle createRenderTarget(TextureHandle texture, int pixelsWide, int pixelsHigh) override;
     void deleteRenderTarget(RenderTargetHandle target) override;
+
+    // Submits the frame and waits while more than kMaxFramesInFlight are
+    // queued.
+    void endFrame() override;
+    std::size_t framesInFlight() const { return throttle_ ? throttle_->framesInFlight() : 0; }
 
 protected:
     void submitBatch(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
@@ -48,6 +58,7 @@ private:
     // What is bound, so unchanged state is not set again per batch.
     unsigned boundTexture_ = 0;
     BlendFunc boundBlend_;
+    std::unique_ptr<FrameThrottle> throttle_;
 };
 
 } // namespace engine

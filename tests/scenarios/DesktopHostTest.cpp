@@ -239,6 +239,7 @@ TEST(DesktopCommandLine, RejectsUnknownFlagsAndBadValues)
         {"tumblewick", "--seed"},            {"tumblewick", "--lang", "ENGLISH"},
         {"tumblewick", "--events", "5"},     {"tumblewick", "--game-services", "cloud"},
         {"tumblewick", "--monkey", "1", "--script", "x.twk"},
+        {"tumblewick", "--draw-every", "0"}, {"tumblewick", "--draw-every", "x"},
     };
     for (const auto& argv : bad) {
         const CommandLine::Result result = CommandLine::parse(int(argv.size()), argv.data());
@@ -246,7 +247,7 @@ TEST(DesktopCommandLine, RejectsUnknownFlagsAndBadValues)
         EXPECT_FALSE(result.error.empty()) << argv[1];
     }
     const char* good[] = {"tumblewick", "--headless", "--size", "1024x768", "--lang", "pt_BR",
-                          "--monkey", "4", "--events", "20", "--game-services", "local"};
+                          "--monkey", "4", "--events", "20", "--game-services", "local", "--draw-every", "5"};
     const CommandLine::Result result = CommandLine::parse(int(std::size(good)), good);
     ASSERT_TRUE(result.options);
     EXPECT_EQ(result.options->width, 1024);
@@ -254,6 +255,7 @@ TEST(DesktopCommandLine, RejectsUnknownFlagsAndBadValues)
     EXPECT_EQ(*result.options->monkeySeed, 4u);
     EXPECT_EQ(result.options->monkeyEvents, 20u);
     EXPECT_EQ(result.options->gameServices, CommandLine::GameServices::Local);
+    EXPECT_EQ(result.options->drawEvery, 5u);
 }
 
 // The whole app, headless: the host's orientation request turns the window and

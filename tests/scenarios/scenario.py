@@ -2,11 +2,15 @@
 """Runs the game binary headless in a fresh data directory and checks what it did.
 
   scenario.py --binary B --workdir W [--script S] [--arg A ...] --expect-exit N
+              [--store KEY=TEXT] [--store-game-state JSON]
               [--stderr REGEX] [--stdout REGEX]
               [--json FILE:PATH=JSON] [--game-state FILE:PATH=JSON] [--varied-png FILE]
               [--nodes FILE:SELECTOR:FIELD=JSON] [--at FILE:X,Y=TEXT]
-              [--host-calls FILE:REGEX=JSON]
+              [--host-calls FILE:REGEX=JSON] [--same-with ARG ...] [--contrast PNG:JSON:REGEX]
 
+--store puts a value into the key-value store before the run (the game then
+starts from a store that already holds it); --store-game-state stores a game
+state document, base64 encoded as the game keeps it.
 --json checks a value of a dumped JSON file (PATH is dot separated, list
 indices are numbers); --game-state checks a value of the stored game state
 (the base64 JSON under "game_state" in the dump's settings); --varied-png
@@ -22,8 +26,14 @@ node's subtree, itself first.
 the one nearest to X,Y (fractions of the root scene's size, as in a script;
 the last in tree order of those equally near) shows TEXT, and the point is
 within that label's size of its position.
+--contrast checks, in a screenshot and the dump taken with it, that every
+shown label whose whole text matches REGEX shows its colour and stands out
+from the pixels around its glyphs by at least 3:1 (label_contrast.py).
 --host-calls checks the host calls whose method matches REGEX, in order,
 against a JSON list of {"method", "args"} objects.
+--same-with runs the game a second time, in a work directory of its own,
+with these arguments added, and checks that both runs wrote the same
+screenshots (pixel for pixel) and dumps.
 """
 
 import argparse
@@ -33,10 +43,13 @@ import math
 import os
 import re
 import shutil
+import sqlite3
 import struct
 import subprocess
 import sys
 import zlib
+
+import label_contrast
 
 
 def fail(message):
@@ -205,6 +218,48 @@ def check_host_calls(document, rule, source):
         fail(f"{source}: host calls matching {pattern!r} are {json.dumps(actual)}, expected {json.dumps(expected)}")
 
 
+def play(options, workdir, extra_args):
+    """Runs the game once. Every run starts from a first launch: an empty data
+    directory, or one whose settings hold only the given values."""
+    shutil.rmtree(workdir, ignore_errors=True)
+    os.makedirs(workdir)
+    stored = [entry.split("=", 1) for entry in options.store]
+    if options.store_game_state:
+        document = json.dumps(json.loads(options.store_game_state))
+        stored.append(["game_state", base64.b64encode(document.encode()).decode()])
+    if stored:
+        os.makedirs(os.path.join(workdir, "data"))
+        with sqlite3.connect(os.path.join(workdir, "data", "settings.db")) as db:
+            db.execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)")
+            db.executemany("INSERT OR REPLACE INTO settings(key, value) VALUES (?, ?)", stored)
+    command = [options.binary, "--headless", "--data-dir", os.path.join(workdir, "data")]
+    if options.script:
+        command += ["--script", options.script]
+    command += extra_args
+    return subprocess.run(command, cwd=workdir, capture_output=True, text=True, timeout=600)
+
+
+def check_same_outputs(options):
+    other = options.workdir + "-same-with"
+    result = play(options, other, options.arg + options.same_with)
+    if result.returncode != options.expect_exit:
+        fail(f"with {' '.join(options.same_with)}: exit code {result.returncode}, expected {options.expect_exit}")
+    written = lambda folder: sorted(n for n in os.listdir(folder) if n.endswith((".png", ".json")))
+    names = written(options.workdir)
+    if not names:
+        fail("no screenshot or dump to compare")
+    if names != written(other):
+        fail(f"with {' '.join(options.same_with)} the files written are {written(other)}, expected {names}")
+    for name in names:
+        first, second = os.path.join(options.workdir, name), os.path.join(other, name)
+        if open(first, "rb").read() == open(second, "rb").read():
+            continue
+        same = png_pixels(first) == png_pixels(second) if name.endswith(".png") else \
+            json.load(open(first)) == json.load(open(second))
+        if not same:
+            fail(f"{name} differs with {' '.join(options.same_with)}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", required=True)
@@ -220,16 +275,13 @@ def main():
     parser.add_argument("--nodes", action="append", default=[])
     parser.add_argument("--at", action="append", default=[])
     parser.add_argument("--host-calls", action="append", default=[])
+    parser.add_argument("--store", action="append", default=[])
+    parser.add_argument("--store-game-state")
+    parser.add_argument("--same-with", action="append", default=[])
+    parser.add_argument("--contrast", action="append", default=[])
     options = parser.parse_args()
 
-    # Every run starts from a first launch: an empty data directory.
-    shutil.rmtree(options.workdir, ignore_errors=True)
-    os.makedirs(options.workdir)
-    command = [options.binary, "--headless", "--data-dir", os.path.join(options.workdir, "data")]
-    if options.script:
-        command += ["--script", options.script]
-    command += options.arg
-    result = subprocess.run(command, cwd=options.workdir, capture_output=True, text=True, timeout=600)
+    result = play(options, options.workdir, options.arg)
     sys.stdout.write(result.stdout)
     sys.stderr.write(result.stderr)
     if result.returncode != options.expect_exit:
@@ -266,6 +318,17 @@ def main():
             check(document(name), rule, name)
     for png in options.varied_png:
         check_varied_png(os.path.join(options.workdir, png))
+    if options.same_with:
+        check_same_outputs(options)
+    for rule in options.contrast:
+        png, name, pattern = rule.split(":", 2)
+        path = os.path.join(options.workdir, png)
+        if not os.path.exists(path):
+            fail(f"no screenshot {png}")
+        width, height, channels, rows = png_pixels(path)
+        problems = list(label_contrast.label_problems(document(name)["tree"], pattern, width, height, channels, rows))
+        if problems:
+            fail(f"{png}: " + "; ".join(problems))
     print("PASS")
 
 
