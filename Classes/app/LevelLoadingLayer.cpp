@@ -5,8 +5,6 @@
 #include "widgets/LocalizedLabel.h"
 #include "widgets/MenuFont.h"
 
-#include "engine/scene/Director.h"
-
 LevelLoadingLayer* LevelLoadingLayer::create(const engine::Color4B& color)
 {
     auto* layer = new LevelLoadingLayer();
@@ -41,6 +39,6 @@ void LevelLoadingLayer::setContentSize(const engine::Size& size)
 
 void LevelLoadingLayer::keyBackClicked()
 {
-    if (auto* scene = dynamic_cast<LevelLoadingScene*>(engine::Director::getInstance()->getRunningScene()))
+    if (auto* scene = dynamic_cast<LevelLoadingScene*>(getParent()))
         scene->backButtonTapped();
 }

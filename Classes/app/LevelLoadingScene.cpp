@@ -45,13 +45,10 @@ void LevelLoadingScene::onEnterTransitionDidFinish()
     Scene::onEnterTransitionDidFinish();
     waitedSeconds_ = 0;
     if (returning_) {
-        turnToPortrait();
+        turnTo(false);
     } else {
         const bool landscape = getLevel()->getRequiresLandscape();
-        if (landscape != Orientation::isLandscape(Orientation::currentOrientation())) {
-            Orientation::setLandscapeOrientation(landscape);
-            setContentSize(engine::Director::getInstance()->getVisibleSize());
-        }
+        turnTo(landscape);
         // A host that turns during the call has already made the surface.
         if (landscape == Orientation::isLandscape(Orientation::currentOrientation()))
             prepareScene();
@@ -69,11 +66,15 @@ void LevelLoadingScene::prepareScene()
     preparedScene_ = getLevel()->scene();
 }
 
-void LevelLoadingScene::turnToPortrait()
+void LevelLoadingScene::turnTo(bool landscape)
 {
-    if (!Orientation::isLandscape(Orientation::currentOrientation()))
+    const bool current = Orientation::isLandscape(Orientation::currentOrientation());
+    if (pendingTurn_ ? *pendingTurn_ == landscape : current == landscape)
         return;
-    Orientation::setLandscapeOrientation(false);
+    // The screen has the other orientation, or a turn to the other one was
+    // asked and has not come yet: asking now also calls that turn off.
+    pendingTurn_ = landscape;
+    Orientation::requestOrientation(landscape);
     setContentSize(engine::Director::getInstance()->getVisibleSize());
 }
 
@@ -85,18 +86,24 @@ void LevelLoadingScene::backButtonTapped()
     returning_ = true;
     preparedScene_ = nullptr;
     waitedSeconds_ = 0;
-    turnToPortrait();
+    turnTo(false);
 }
 
 void LevelLoadingScene::update(float dt)
 {
     const bool landscape = Orientation::isLandscape(Orientation::currentOrientation());
+    if (pendingTurn_ == landscape)
+        pendingTurn_.reset();
     waitedSeconds_ += dt;
-    // A host that does not turn the screen must not leave "Loading" up.
+    // A host that does not turn the screen must not leave "Loading" up: the
+    // scene goes on with the screen as it is, and a later wait asks again.
     const bool waitedEnough = waitedSeconds_ >= kOrientationWaitSeconds;
+    if (waitedEnough)
+        pendingTurn_.reset();
+    const bool wanted = !returning_ && getLevel()->getRequiresLandscape();
+    if (landscape != wanted && !waitedEnough)
+        return;
     if (!returning_) {
-        if (landscape != getLevel()->getRequiresLandscape() && !waitedEnough)
-            return;
         prepareScene();
         if (!preparedScene_) {
             // A level without a play scene cannot be entered: go back to the
@@ -105,15 +112,13 @@ void LevelLoadingScene::update(float dt)
                          getLevel()->getKey().c_str());
             returning_ = true;
             waitedSeconds_ = 0;
-            turnToPortrait();
+            turnTo(false);
             return;
         }
         unscheduleUpdate();
         pushLevelScene();
         return;
     }
-    if (landscape && !waitedEnough)
-        return;
     unscheduleUpdate();
     popSceneFaded();
 }

@@ -4,6 +4,8 @@
 
 #include "engine/base/RefPtr.h"
 
+#include <optional>
+
 class Level;
 class LevelScene;
 
@@ -55,8 +57,9 @@ protected:
     engine::Layer* layer() override;
 
 private:
-    // Turns the screen back to portrait (if needed) on the way out.
-    void turnToPortrait();
+    // Asks the host for that orientation unless the screen has it (and no
+    // other turn is on its way) or it is already on its way.
+    void turnTo(bool landscape);
     // Builds the play scene if none is prepared yet, once per visit.
     void prepareScene();
 
@@ -65,5 +68,8 @@ private:
     bool sceneMade_ = false;
     // Seconds spent waiting for the current turn of the screen.
     float waitedSeconds_ = 0;
+    // The orientation asked of the host that the screen has not taken yet:
+    // true for landscape.
+    std::optional<bool> pendingTurn_;
     engine::RefPtr<LevelScene> preparedScene_;
 };

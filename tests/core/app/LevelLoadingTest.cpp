@@ -426,18 +426,20 @@ TEST_F(LevelLoadingTest, WithoutATurnTheLevelStartsAfterTheWaitOnTheSurfaceItHas
     EXPECT_EQ(backSoundsPlayed(), 1u);
 }
 
-// The back key while "Loading" shows leaves for the town, turning the
-// screen back to portrait first; no play scene is pushed.
-TEST_F(LevelLoadingTest, TheBackKeyWhileLoadingReturnsToTheTown)
+// The back key while "Loading" shows leaves for the town; no play scene is
+// made. The turn to landscape asked on the way in has not come yet, so the
+// scene asks for portrait, which calls it off, and pops in portrait.
+TEST_F(LevelLoadingTest, TheBackKeyWhileLoadingReturnsToTheTownInPortrait)
 {
     engine::Director* director = engine::Director::getInstance();
     engine::RefPtr<LoadingTestLevel> level = LoadingTestLevel::create(true);
     engine::RefPtr<LevelLoadingScene> loading = open(level);
     ASSERT_EQ(orientationRequests_, std::vector<bool>{true});
     director->getKeypadDispatcher()->dispatchBack();
+    EXPECT_EQ(orientationRequests_, (std::vector<bool>{true, false}));
     frames(30);
     EXPECT_EQ(director->getRunningScene(), town_.get());
+    EXPECT_EQ(Orientation::currentOrientation(), InterfaceOrientationPortrait);
     EXPECT_EQ(level->scenesMade, 0);
     EXPECT_EQ(backSoundsPlayed(), 1u);
-    EXPECT_EQ(orientationRequests_, std::vector<bool>{true});
 }
