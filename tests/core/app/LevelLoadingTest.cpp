@@ -426,6 +426,28 @@ TEST_F(LevelLoadingTest, WithoutATurnTheLevelStartsAfterTheWaitOnTheSurfaceItHas
     EXPECT_EQ(backSoundsPlayed(), 1u);
 }
 
+// A host that turns for the level but not back: the way back waits no
+// longer than the longest wait either.
+TEST_F(LevelLoadingTest, WithoutTheTurnBackTheTownComesBackAfterTheWait)
+{
+    engine::Director* director = engine::Director::getInstance();
+    turnAtOnce_ = true;
+    engine::RefPtr<LoadingTestLevel> level = LoadingTestLevel::create(true);
+    open(level);
+    frames(30);
+    ASSERT_NE(dynamic_cast<LoadingTestScene*>(director->getRunningScene()), nullptr);
+    turnAtOnce_ = false;
+    director->popScene();
+    const int waitFrames = static_cast<int>(LevelLoadingScene::kOrientationWaitSeconds / kStep);
+    frames(waitFrames - 5);
+    EXPECT_EQ(director->getSceneStack().size(), 2u);
+    EXPECT_EQ(backSoundsPlayed(), 0u);
+    frames(40);
+    EXPECT_EQ(director->getRunningScene(), town_.get());
+    EXPECT_EQ(orientationRequests_, (std::vector<bool>{true, false}));
+    EXPECT_EQ(backSoundsPlayed(), 1u);
+}
+
 // The back key while "Loading" shows leaves for the town; no play scene is
 // made. The turn to landscape asked on the way in has not come yet, so the
 // scene asks for portrait, which calls it off, and pops in portrait.
