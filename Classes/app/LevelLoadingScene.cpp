@@ -71,10 +71,14 @@ void LevelLoadingScene::turnTo(bool landscape)
     const bool current = Orientation::isLandscape(Orientation::currentOrientation());
     if (pendingTurn_ ? *pendingTurn_ == landscape : current == landscape)
         return;
-    // The screen has the other orientation, or a turn to the other one was
-    // asked and has not come yet: asking now also calls that turn off.
     pendingTurn_ = landscape;
-    Orientation::requestOrientation(landscape);
+    if (current == landscape) {
+        // A turn to the other orientation was asked and has not come yet:
+        // asking for this one calls it off.
+        Orientation::requestOrientation(landscape);
+    } else {
+        Orientation::setLandscapeOrientation(landscape);
+    }
     setContentSize(engine::Director::getInstance()->getVisibleSize());
 }
 

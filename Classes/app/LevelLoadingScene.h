@@ -10,10 +10,11 @@ class Level;
 class LevelScene;
 
 // Stands between the town menu and a level's play scene. On entry it asks
-// the host for the level's orientation (landscape or portrait, whichever the
-// screen does not have), and while "Loading" shows it builds the play scene
-// on the first frame the screen has that orientation, so the scene is laid
-// out for the surface it gets, and pushes it. When the play scene is popped
+// the host to turn the screen to the level's orientation (landscape or
+// portrait) when the screen has the other one, and while "Loading" shows it
+// builds the play scene on the first frame the screen has the level's
+// orientation, so the scene is laid out for the surface it gets, and pushes
+// it. When the play scene is popped
 // back to it, it turns the screen back to portrait and pops itself to the
 // town menu with a sound. No wait lasts: after kOrientationWaitSeconds
 // without the turn it goes on with the screen as it is, and the back key
