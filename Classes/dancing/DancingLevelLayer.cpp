@@ -401,10 +401,10 @@ void DancingLevelLayer::playDancingCowboyAnimation(SymbolType kind)
     };
     if (kind < SymbolTypeLeft || kind > SymbolTypeReload)
         return;
+    const Reaction reaction = kReactions[kind];
     dodgingCowboy_->stopAllActions();
     switchToDodging();
-    (dodgingCowboy_.get()->*kReactions[kind])(kMusicTempo, nullptr, [this](engine::Ref*) { switchToDancing(); },
-                                              nullptr);
+    (dodgingCowboy_.get()->*reaction)(kMusicTempo, nullptr, [this](engine::Ref*) { switchToDancing(); }, nullptr);
 }
 
 void DancingLevelLayer::switchToDancing()
