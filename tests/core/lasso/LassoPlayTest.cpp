@@ -145,7 +145,8 @@ TEST_F(LassoTest, TwoRunningBullsHitTogetherShowNothing)
 TEST_F(LassoTest, ABullSlowedOffScreenGoesStraightToItsExit)
 {
     ASSERT_NE(enterQuietField(), nullptr);
-    LassoSprite* bull = layer()->spawnAnimal(LassoAnimalBull);
+    // Held: the bull leaves the field, and is released, when it escapes.
+    engine::RefPtr<LassoSprite> bull = layer()->spawnAnimal(LassoAnimalBull);
     ASSERT_NE(bull, nullptr);
     // The charge takes about 2 s across half the reference width.
     while (!layer()->arrowForAnimal(bull))
@@ -312,13 +313,14 @@ TEST_F(LassoTest, RunTimesFollowTheScreenWidth)
 TEST_F(LassoTest, TheFirstEscapeEndsTheGameOnce)
 {
     ASSERT_NE(enterLasso(), nullptr);
-    LassoSprite* first = layer()->getAnimals().front();
+    // Held: the first animal is released when it escapes.
+    engine::RefPtr<LassoSprite> first = layer()->getAnimals().front();
     landLoopAt({100, 700});
     // Wave 1's cows cross half the reference width in 4.5 to 5.5 s.
     for (int i = 0; i < 6 * 60 && !scene_->getIsGameOver(); ++i)
         frame();
     EXPECT_TRUE(scene_->getIsGameOver());
-    EXPECT_EQ(std::find(layer()->getAnimals().begin(), layer()->getAnimals().end(), engine::RefPtr<LassoSprite>(first)),
+    EXPECT_EQ(std::find(layer()->getAnimals().begin(), layer()->getAnimals().end(), first),
               layer()->getAnimals().end());
     ASSERT_NE(scene_->getGameOverLayer(), nullptr);
     // A second escape in the same game changes nothing.
