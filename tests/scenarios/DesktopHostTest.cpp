@@ -238,7 +238,6 @@ TEST(DesktopCommandLine, RejectsUnknownFlagsAndBadValues)
         {"tumblewick", "--size", "0x10"},    {"tumblewick", "--seed", "-1"},
         {"tumblewick", "--seed"},            {"tumblewick", "--lang", "ENGLISH"},
         {"tumblewick", "--events", "5"},     {"tumblewick", "--game-services", "cloud"},
-        {"tumblewick", "--monkey", "1", "--script", "x.twk"},
         {"tumblewick", "--draw-every", "0"}, {"tumblewick", "--draw-every", "x"},
     };
     for (const auto& argv : bad) {
@@ -256,6 +255,13 @@ TEST(DesktopCommandLine, RejectsUnknownFlagsAndBadValues)
     EXPECT_EQ(result.options->monkeyEvents, 20u);
     EXPECT_EQ(result.options->gameServices, CommandLine::GameServices::Local);
     EXPECT_EQ(result.options->drawEvery, 5u);
+
+    // A script first, then the monkey from where it left the game.
+    const char* scripted[] = {"tumblewick", "--script", "x.twk", "--monkey", "1"};
+    const CommandLine::Result both = CommandLine::parse(int(std::size(scripted)), scripted);
+    ASSERT_TRUE(both.options);
+    EXPECT_EQ(both.options->scriptPath, "x.twk");
+    EXPECT_EQ(*both.options->monkeySeed, 1u);
 }
 
 // The whole app, headless: the host's orientation request turns the window,
