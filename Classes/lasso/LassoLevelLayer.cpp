@@ -26,7 +26,9 @@
 #include "engine/base/Rect.h"
 #include "engine/input/Touch.h"
 #include "engine/io/NotificationCenter.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/ActionTween.h"
 #include "engine/time/BezierTo.h"
 #include "engine/time/CallFunc.h"
@@ -184,6 +186,14 @@ bool LassoLevelLayer::initWithColor(const engine::Color4B& color)
         !multiplierLabel_)
         return false;
 
+    // A child of the background colour, so that it is drawn over the fill
+    // and under everything else of the layer.
+    scenery_ = engine::Sprite::create(kSceneryImage);
+    if (scenery_ && getBackground()) {
+        scenery_->setAnchorPoint({0, 0});
+        getBackground()->addChild(scenery_);
+    }
+
     playfield_->setAnchorPoint({0.5f, 0.5f});
     addChild(playfield_);
 
@@ -227,6 +237,10 @@ void LassoLevelLayer::setContentSize(const engine::Size& size)
     const float w = size.width, h = size.height;
     playfield_->setContentSize(size);
     playfield_->setPosition({w / 2, h / 2});
+    if (scenery_ && scenery_->getContentSize().width > 0 && scenery_->getContentSize().height > 0) {
+        scenery_->setScaleX(w / scenery_->getContentSize().width);
+        scenery_->setScaleY(h / scenery_->getContentSize().height);
+    }
     leftHandSettingsUpdated(nullptr);
     updateSpriteZPosition(cowboy_);
     playfield_->reorderChild(lasso_, static_cast<int>(h));

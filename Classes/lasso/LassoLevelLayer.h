@@ -26,6 +26,7 @@ namespace engine {
 class Label;
 class Node;
 class Ref;
+class Sprite;
 class Touch;
 } // namespace engine
 
@@ -56,6 +57,8 @@ public:
     static constexpr float kEscapedMusicVolume = 0.25f;
     // Points between the labels and the screen's edges.
     static constexpr float kLabelMargin = 60;
+    // The prairie drawn under the field; without it the field stays white.
+    static constexpr char kSceneryImage[] = "Steerstorm/Prairie.png";
 
     static LassoLevelLayer* create(const engine::Color4B& color);
 
@@ -158,6 +161,7 @@ private:
     engine::RefPtr<engine::Label> multiplierLabel_;
     engine::RefPtr<engine::Label> bonusCaption_;
     engine::RefPtr<engine::Node> playfield_;
+    engine::RefPtr<engine::Sprite> scenery_;
     std::vector<engine::RefPtr<LassoSprite>> animals_;
     engine::RefPtr<LassoCowboySprite> cowboy_;
     engine::RefPtr<LassoNode> lasso_;

@@ -10,7 +10,7 @@ set(lasso_open_store --store-game-state "{\"coin_shooter\": {\"achievements\": {
 # mid-aim, an escape, the score among the stored top scores and the timed
 # analytics event ended as finished, the window turned to landscape and
 # back. Screenshots of the aim, the caught total, the missed loop on the
-# ground and the game-over menu.
+# ground and the game-over menu, all over the prairie scenery.
 set(lasso_started "{\"method\": \"logEventWithParametersTimedJNI\", \"args\": [\"Played steerstorm\", [], [], true]}")
 set(lasso_finished "{\"method\": \"endTimedEventWithParametersJNI\", \"args\": [\"Played steerstorm\", [\"End Reason\", \"Score\"], [\"Finished\", \"8\"]]}")
 set(lasso_turned "{\"method\": \"setOrientationJNI\", \"args\": [true]}")
@@ -30,6 +30,7 @@ scenario(lasso_play --script ${scenario_dir}/lasso_play.twk --arg=--seed --arg=1
     "--host-calls=lasso_tutorial.json:Orientation|EventWith=[${lasso_turned}, ${lasso_started}]"
     --nodes lasso_field.json:TutorialLayer:class=[]
     "--nodes=lasso_field.json:${lasso_scores}:text=[\"0\", \"Best 0\", \"1X\"]"
+    --nodes lasso_field.json:LassoLevelLayer>ColorLayer>Sprite:class=[\"Sprite\"]
     "--nodes=lasso_field.json:LassoSprite:class=[\"LassoSprite\", \"LassoSprite\", \"LassoSprite\", \"LassoSprite\"]"
     "--nodes=lasso_field.json:LassoLevelLayer>Node>LassoCowboySprite:position=[[2048, 0]]"
     "--nodes=lasso_field.json:LassoLevelLayer>RoundButton:position=[[60, 60]]"
