@@ -16,6 +16,7 @@ class DancingSymbolSprite;
 
 namespace engine {
 class Ref;
+class Node;
 }
 
 // The rhythm game's play field: the cowboy dancing on a floor strip in the
@@ -31,6 +32,9 @@ public:
     static constexpr int kStepsPerSecond = 2;
     static constexpr int kPlayZOrder = 14;
     static constexpr int kPadZOrder = 13;
+    // The dance floor's scenery above the floor strip; without it the field
+    // stays white.
+    static constexpr char kSceneryImage[] = "Rhythm/Stage.png";
     // Seconds between two stages unless a reload skips them.
     static constexpr float kNextLevelDelay = 2;
     static constexpr float kHoleFadeSeconds = 1.5f;
@@ -100,6 +104,8 @@ protected:
     ~DancingLevelLayer() override;
 
 private:
+    // A sprite of the scenery filling the field above the floor strip.
+    void addScenery(engine::Node* parent, const engine::Point& at);
     static double now();
     void showIcon(const char* animation);
 

@@ -29,6 +29,8 @@ scenario(dancing_play --script ${scenario_dir}/dancing_play.twk --arg=--seed --a
     --at dancing_tutorial.json:0.8652,0.0835=Skip
     --nodes dancing_waiting.json:TutorialLayer:class=[]
     "--host-calls=dancing_waiting.json:EventWith=[${dc_started}]"
+    --nodes dancing_waiting.json:DancingLevelLayer>ColouredNode>Sprite:class=[\"Sprite\"]
+    --nodes dancing_wheel.json:DancingLevelLayer>ColorLayer>Sprite:class=[\"Sprite\"]
     "--nodes=dancing_started.json:${dc_scores}:text=[\"Best 0\", \"0\", \"1X\"]"
     "--nodes=dancing_started.json:DancingLevelLayer>DancingSymbolSprite:tag=[0, 1, 2, 3, 5]"
     "--nodes=dancing_started.json:${dc_symbols}:tag=[5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5]"
