@@ -5,18 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Vertex.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
-
-namespace {
-
-std::uint8_t toByte(float channel)
-{
-    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
-
-} // namespace
 
 CoinArrowIndicator* CoinArrowIndicator::create(const engine::Color4F& color)
 {
@@ -29,28 +18,26 @@ CoinArrowIndicator* CoinArrowIndicator::create(const engine::Color4F& color)
     return arrow;
 }
 
-bool CoinArrowIndicator::initWithColor(const engine::Color4F& color)
+void CoinArrowIndicator::setOpacity(float opacity)
 {
-    if (!Node::init())
-        return false;
-    color_ = color;
-    return true;
+    engine::Color4F color = getColor();
+    color.a = opacity;
+    setColor(color);
 }
 
 void CoinArrowIndicator::setContentSize(const engine::Size& size)
 {
-    Node::setContentSize(size);
+    ColouredNode::setContentSize(size);
     corners_ = {engine::Point(0, 0), engine::Point(size.width, 0), engine::Point(size.width / 2, size.height)};
 }
 
 void CoinArrowIndicator::draw(engine::Renderer& renderer, const engine::AffineTransform& worldTransform)
 {
+    // The node's own drawing, not the rectangle of the coloured node.
     Node::draw(renderer, worldTransform);
-    const engine::Size& size = getContentSize();
-    const float alpha = color_.a * static_cast<float>(getDisplayedOpacity()) / 255.0f;
-    if (size.width <= 0 || size.height <= 0 || alpha <= 0)
+    engine::Color4B fill;
+    if (!fillColour(fill))
         return;
-    const engine::Color4B fill = {toByte(color_.r), toByte(color_.g), toByte(color_.b), toByte(alpha)};
     const engine::Vertex triangle[3] = {
         {worldTransform.apply(corners_[0]), fill, 0, 0},
         {worldTransform.apply(corners_[1]), fill, 0, 0},

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "sprites/ColouredNode.h"
+
 #include "engine/base/Color4F.h"
 #include "engine/base/Point.h"
 #include "engine/base/Size.h"
-#include "engine/scene/Node.h"
 #include "engine/time/ActionTweenDelegate.h"
 
 #include <array>
@@ -20,23 +21,17 @@ inline constexpr const char* kCoinArrowFadeKey = "kCoinArrowFadeKey";
 
 // A solid triangle pointing up, filling its content size: the off-screen
 // marker of a coin above the top edge (and of an animal beyond the side in
-// the lasso game). Its colour's alpha is its opacity.
-class CoinArrowIndicator : public engine::Node, public engine::ActionTweenDelegate {
+// the lasso game). A coloured node whose fill is that triangle; its colour's
+// alpha is its opacity.
+class CoinArrowIndicator : public ColouredNode, public engine::ActionTweenDelegate {
 public:
     static CoinArrowIndicator* create(const engine::Color4F& color);
-    virtual bool initWithColor(const engine::Color4F& color);
-
-    // Channels 0 to 1; this hides the node's 3-byte tint, which the arrow
-    // does not use.
-    virtual engine::Color4F getColor() const { return color_; }
-    virtual void setColor(const engine::Color4F& color) { color_ = color; }
-    using engine::Node::setColor;
 
     // The colour's alpha alone, 0 to 1 (this hides the node's byte opacity
     // getter; its byte setter stays reachable and still fades the fill as
     // for any node).
-    void setOpacity(float opacity) { color_.a = opacity; }
-    float getOpacity() const { return color_.a; }
+    void setOpacity(float opacity);
+    float getOpacity() const { return getColor().a; }
     using engine::Node::setOpacity;
 
     // Bottom left, bottom right and apex in node space, for the size (w, h):
@@ -52,6 +47,5 @@ protected:
     CoinArrowIndicator() = default;
 
 private:
-    engine::Color4F color_;
     std::array<engine::Point, 3> corners_{};
 };

@@ -43,14 +43,22 @@ void ColouredNode::setContentSize(const engine::Size& size)
                 engine::Point(size.width, 0)};
 }
 
-void ColouredNode::draw(engine::Renderer& renderer, const engine::AffineTransform& worldTransform)
+bool ColouredNode::fillColour(engine::Color4B& fill) const
 {
-    Node::draw(renderer, worldTransform);
     const engine::Size& size = getContentSize();
     const float alpha = color_.a * static_cast<float>(getDisplayedOpacity()) / 255.0f;
     if (size.width <= 0 || size.height <= 0 || alpha <= 0)
+        return false;
+    fill = {toByte(color_.r), toByte(color_.g), toByte(color_.b), toByte(alpha)};
+    return true;
+}
+
+void ColouredNode::draw(engine::Renderer& renderer, const engine::AffineTransform& worldTransform)
+{
+    Node::draw(renderer, worldTransform);
+    engine::Color4B fill;
+    if (!fillColour(fill))
         return;
-    const engine::Color4B fill = {toByte(color_.r), toByte(color_.g), toByte(color_.b), toByte(alpha)};
     // The renderer takes the corners bottom-left, bottom-right, top-left, top-right.
     const engine::Vertex quad[4] = {
         {worldTransform.apply(corners_[0]), fill, 0, 0},

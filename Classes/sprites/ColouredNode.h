@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color4B.h"
 #include "engine/base/Color4F.h"
 #include "engine/base/Point.h"
 #include "engine/base/Size.h"
@@ -39,6 +40,9 @@ public:
 
 protected:
     ColouredNode() = default;
+    // The fill's colour with the node's displayed opacity applied; false
+    // when nothing is to be drawn (an empty size or a fully clear fill).
+    bool fillColour(engine::Color4B& fill) const;
 
 private:
     engine::Color4F color_;
