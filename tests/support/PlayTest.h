@@ -112,6 +112,17 @@ protected:
         scratch_assets::writePng(root_, name, w, h, {200, 200, 200, 200});
     }
 
+    // The store's level of one kind, or nothing.
+    template <typename LevelKind>
+    static LevelKind* storedLevel()
+    {
+        for (Level* level : *GameInfoManager::sharedManager()->getLevels()) {
+            if (auto* found = dynamic_cast<LevelKind*>(level))
+                return found;
+        }
+        return nullptr;
+    }
+
     static void frame() { engine::Director::getInstance()->mainLoop(kStep); }
     static void frames(int count)
     {

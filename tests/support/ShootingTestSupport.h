@@ -174,11 +174,7 @@ protected:
     // The store's shooting gallery.
     static ShootingGalleryLevel* galleryLevel()
     {
-        for (Level* level : *GameInfoManager::sharedManager()->getLevels()) {
-            if (auto* gallery = dynamic_cast<ShootingGalleryLevel*>(level))
-                return gallery;
-        }
-        return nullptr;
+        return storedLevel<ShootingGalleryLevel>();
     }
 
     // Pushes a new gallery scene over the scene below and plays the intro

@@ -60,11 +60,7 @@ protected:
 
     static CoinShootingLevel* coinLevel()
     {
-        for (Level* level : *GameInfoManager::sharedManager()->getLevels()) {
-            if (auto* coins = dynamic_cast<CoinShootingLevel*>(level))
-                return coins;
-        }
-        return nullptr;
+        return storedLevel<CoinShootingLevel>();
     }
 
     // Pushes a new coin shooter scene and plays the intro until the game

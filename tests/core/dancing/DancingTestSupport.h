@@ -59,11 +59,7 @@ protected:
 
     static DancingLevel* dancingLevel()
     {
-        for (Level* level : *GameInfoManager::sharedManager()->getLevels()) {
-            if (auto* dancing = dynamic_cast<DancingLevel*>(level))
-                return dancing;
-        }
-        return nullptr;
+        return storedLevel<DancingLevel>();
     }
 
     // Pushes a new scene of the rhythm game and plays the walk-in, until

@@ -90,11 +90,7 @@ protected:
 
     static HobbyHorseLevel* hobbyLevel()
     {
-        for (Level* level : *GameInfoManager::sharedManager()->getLevels()) {
-            if (auto* hobby = dynamic_cast<HobbyHorseLevel*>(level))
-                return hobby;
-        }
-        return nullptr;
+        return storedLevel<HobbyHorseLevel>();
     }
 
     // Pushes a new runner scene and plays until the gate has opened and the

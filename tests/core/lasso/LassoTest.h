@@ -109,11 +109,7 @@ protected:
 
     static LassoLevel* lassoLevel()
     {
-        for (Level* level : *GameInfoManager::sharedManager()->getLevels()) {
-            if (auto* lasso = dynamic_cast<LassoLevel*>(level))
-                return lasso;
-        }
-        return nullptr;
+        return storedLevel<LassoLevel>();
     }
 
     // Pushes a new lasso scene; its entry starts a game.
