@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -189,7 +190,10 @@ int DesktopApp::run()
         std::printf("monkey: seed %u, %u events played, scenes visited:", report.seed, report.eventsPlayed);
         for (const std::string& scene : report.scenesVisited)
             std::printf(" %s", scene.c_str());
-        std::printf("; longest frame %.1f ms\n", longestFrame_ * 1000);
+        // The kernel's high-water mark of the resident set, in kilobytes.
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("; longest frame %.1f ms; peak memory %ld MB\n", longestFrame_ * 1000, usage.ru_maxrss / 1024);
         return 0;
     }
     return runInteractive();
