@@ -10,6 +10,7 @@
 #include "app/GameApplication.h"
 #include "app/SurfaceEntry.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioEngine.h"
 #include "engine/audio/SdlAudioEngine.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStore.h"
@@ -86,9 +87,8 @@ DesktopApp::DesktopApp(const CommandLine::Options& options)
 bool DesktopApp::init()
 {
     if (options_.headless) {
-        // A real GLES context without a display, and a silent audio device.
+        // A real GLES context without a display.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "tumblewick: cannot start SDL: %s\n", SDL_GetError());
@@ -126,7 +126,11 @@ bool DesktopApp::init()
         engine::KeyValueStore::install(std::move(store));
     else
         std::fprintf(stderr, "tumblewick: settings are kept in memory only for this run\n");
-    if (auto audio = engine::SdlAudioEngine::open())
+    // Headless runs are silent: no audio device is opened, so none is
+    // waited for at exit, and no sound is decoded.
+    if (options_.headless)
+        engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>(false));
+    else if (auto audio = engine::SdlAudioEngine::open())
         engine::AudioEngine::install(std::move(audio));
 
     if (scripted_)
