@@ -118,6 +118,7 @@ bool DesktopApp::init()
     engine::Renderer::setCurrent(renderer_.get());
     engine::Director* director = engine::Director::getInstance();
     director->setRenderer(renderer_.get());
+    director->setScreenDPI(window_->screenDPI());
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setAssetRoot(assetDirectory_);

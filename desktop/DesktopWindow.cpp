@@ -107,6 +107,22 @@ void DesktopWindow::drawableSize(int& width, int& height) const
 
 void DesktopWindow::resize(int width, int height)
 {
+    if (headless_) {
+        // The offscreen driver keeps the drawing surface it made with the
+        // window, whatever size the window takes later; a new window of the
+        // new size gets a surface of that size and takes over the context.
+        SDL_Window* resized = SDL_CreateWindow("Tumblewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                               std::max(1, width), std::max(1, height),
+                                               SDL_GetWindowFlags(window_) & (SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+        if (resized && SDL_GL_MakeCurrent(resized, context_) == 0) {
+            SDL_DestroyWindow(window_);
+            window_ = resized;
+            return;
+        }
+        if (resized)
+            SDL_DestroyWindow(resized);
+        SDL_GL_MakeCurrent(window_, context_);
+    }
     // On high-density screens the window is sized in points, the drawable in
     // pixels; keep the requested drawable size.
     int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
@@ -124,6 +140,18 @@ bool DesktopWindow::setLandscape(bool landscape)
         return false;
     resize(height, width);
     return true;
+}
+
+float DesktopWindow::screenDPI() const
+{
+    constexpr float kDesktopDPI = 96;
+    if (headless_)
+        return kDesktopDPI;
+    float dpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0))
+        return kDesktopDPI;
+    return dpi;
 }
 
 void DesktopWindow::swapBuffers()

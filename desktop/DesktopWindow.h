@@ -29,6 +29,11 @@ public:
     // and height; false when it already has that orientation.
     bool setLandscape(bool landscape);
 
+    // Dots per inch of the screen the window is on, as SDL reports it; a
+    // headless window, or a screen SDL cannot measure, has the common desktop
+    // density of 96, so scripted drags repeat on every machine.
+    float screenDPI() const;
+
     void swapBuffers();
     // The drawable's pixels as RGBA, top row first, from the back buffer
     // (call after drawing a frame and before swapping).

@@ -8,6 +8,8 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -49,6 +51,25 @@ void writeNode(JsonWriter& writer, const engine::Node& node)
     if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
         writer.Key("text");
         writeString(writer, label->getString());
+        // Where the text is drawn and in which colour, for the checks that
+        // every label stands out from the pixels behind it.
+        const engine::Rect box = node.getBoundingBox();
+        const engine::Point low = node.getParent() ? node.getParent()->convertToWorldSpace(box.origin) : box.origin;
+        const engine::Point high =
+            node.getParent() ? node.getParent()->convertToWorldSpace({box.maxX(), box.maxY()})
+                             : engine::Point{box.maxX(), box.maxY()};
+        writer.Key("box");
+        writer.StartArray();
+        for (const float value : {std::min(low.x, high.x), std::min(low.y, high.y), std::fabs(high.x - low.x),
+                                  std::fabs(high.y - low.y)})
+            writer.Double(double(value));
+        writer.EndArray();
+        const engine::Color3B& colour = label->getDisplayedColor();
+        writer.Key("colour");
+        writer.StartArray();
+        for (const int channel : {int(colour.r), int(colour.g), int(colour.b), int(label->getDisplayedOpacity())})
+            writer.Int(channel);
+        writer.EndArray();
     }
     writer.Key("children");
     writer.StartArray();

@@ -14,8 +14,8 @@ packages=(
     libtinyxml2-dev rapidjson-dev libicu-dev libvorbis-dev libsqlite3-dev zlib1g-dev
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    # the placeholder font
-    fonts-dejavu-core
+    # the label font, and the colour emoji and icon font the art is drawn from
+    fonts-dejavu-core fonts-noto-color-emoji fonts-font-awesome
 )
 
 missing=()

@@ -106,6 +106,11 @@ void freezeAfter(AnimatedSprite* sprite, float seconds)
 
 } // namespace
 
+LevelScene* ShootingGalleryLevel::scene()
+{
+    return ShootingGalleryLevelScene::create(this);
+}
+
 ShootingGalleryLevelScene* ShootingGalleryLevelScene::create(ShootingGalleryLevel* level)
 {
     auto* scene = new ShootingGalleryLevelScene();

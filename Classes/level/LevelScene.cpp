@@ -182,6 +182,9 @@ void LevelScene::restart()
 
 void LevelScene::endGame()
 {
+    // A game is recorded once, however its ending calls back.
+    if (isGameOver_)
+        return;
     const long score = getCurrentScore();
     const std::string event = playedGameAnalyticsKey();
     Analytics::endTimedEvent(event.c_str(), {{kAnalyticsScoreParameter, std::to_string(score)},
@@ -222,7 +225,9 @@ void LevelScene::endGame()
 
 void LevelScene::showPauseMenu()
 {
-    if (isGameOver_)
+    // The game's own answer: a game can be over before endGame(), while its
+    // ending plays, and a menu over it would let the player leave unrecorded.
+    if (getIsGameOver())
         return;
     LevelScene::pause();
     stopCountDown();

@@ -72,6 +72,9 @@ public:
     // Prefix of the key-value flag that a level's tutorial has been shown.
     static constexpr char kTutorialShownKeyPrefix[] = "Tutorial_";
 
+    // Whether the game is over: from endGame() here; a game whose ending
+    // plays before endGame() answers true from the moment it is lost. The
+    // pause menu never opens while this is true.
     virtual bool getIsGameOver() const { return isGameOver_; }
     virtual Level* getLevel() const { return level_; }
     // Retains the new level, releases the old.
@@ -86,9 +89,9 @@ public:
     // reset, the game's progress cleared, the analytics event started.
     virtual void restart();
     // Records the finished game (score, cowboys, achievements) and shows the
-    // game-over menu.
+    // game-over menu; only the first call after a restart does anything.
     virtual void endGame();
-    // Pauses the game under the pause menu; nothing once the game is over.
+    // Pauses the game under the pause menu; nothing once getIsGameOver().
     virtual void showPauseMenu();
     virtual void showGameOverMenu();
     // Pauses the game under the level's tutorial.
@@ -181,6 +184,7 @@ private:
     void setPauseMenuConfirmationButtonsEnabled(bool enabled);
     void removeSettingsMenu(MenuLayer* menu);
 
+    // Set by endGame(), cleared by restart().
     bool isGameOver_ = false;
     engine::RefPtr<Level> level_;
     engine::RefPtr<PauseLayer> pauseLayer_;

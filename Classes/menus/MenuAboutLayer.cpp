@@ -45,6 +45,10 @@ engine::Node* newLabel(const char* key, bool heading, float size, MenuAboutLayer
     engine::ControlButton* button = engine::ControlButton::create(label, engine::NineSliceSprite::create());
     if (!button)
         return nullptr;
+    // A button draws its title in its own colour (white by default), which
+    // would vanish on the white page.
+    button->setTitleColorForState(heading ? MenuAboutLayer::kHeadingColor : MenuAboutLayer::kNameColor,
+                                  engine::ControlState::Normal);
     button->addTarget(
         target, [target, action](engine::Ref* sender, engine::ControlEvent event) { (target->*action)(sender, event); },
         engine::ControlEvent::TouchUpInside);

@@ -2,6 +2,8 @@
 
 #include "model/Level.h"
 
+class DancingSymbolCluster;
+
 // The rhythm game: a wheel of symbols turns around a dancing cowboy, one
 // step per beat.
 class DancingLevel : public Level {
@@ -13,6 +15,10 @@ public:
     std::string formattedScore(long score) const override;
     std::vector<LevelTutorial> getTutorials() const override;
     std::string getLeaderboardKey() const override;
+
+    // A new autoreleased cluster of beat gaps for stage 0 to 4, one of the
+    // stage's two patterns at random; any other stage gives an empty one.
+    static DancingSymbolCluster* getLevelCluster(int stage);
 
     // A game scores at least 100, 1500, 4000.
     Achievement* score1Achievement() const { return achievementAt(0); }

@@ -3,6 +3,8 @@
 #include "model/ServiceIds.h"
 #include "platform/Localization.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr std::array<Level::AchievementDefinition, 9> kAchievements = {{
@@ -27,6 +29,34 @@ constexpr std::array<Level::AchievementDefinition, 9> kAchievements = {{
 constexpr Level::AchievementDefinition kMasterAchievement = {
     "las00", "CCAchievementTitle0", "CCAchievementDescription0", "Achievements/Steerstorm/10_Steerstorm_Champion.png",
     1, true};
+
+// Per animal: points, and the running and slowed run times as a shortest
+// time plus a random span (seconds); a span of 0 with a time of 0 means the
+// state does not occur.
+struct AnimalValues {
+    LassoAnimal animal;
+    long points;
+    float runningTime;
+    float runningSpan;
+    float slowedTime;
+    float slowedSpan;
+};
+
+constexpr std::array<AnimalValues, 4> kAnimalValues = {{
+    {LassoAnimalCow3, 3, 4.0f, 2.0f, 0, 0},
+    {LassoAnimalCow1, 2, 6.5f, 2.0f, 0, 0},
+    {LassoAnimalCow2, 1, 9.0f, 2.0f, 0, 0},
+    {LassoAnimalBull, 8, 3.5f, 0.5f, 14.0f, 2.0f},
+}};
+
+const AnimalValues* valuesFor(LassoAnimal animal)
+{
+    for (const AnimalValues& values : kAnimalValues) {
+        if (values.animal == animal)
+            return &values;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -72,4 +102,33 @@ std::vector<LevelTutorial> LassoLevel::getTutorials() const
 std::string LassoLevel::getLeaderboardKey() const
 {
     return kLassoServiceIds.leaderboard;
+}
+
+long LassoLevel::scoreForAnimal(LassoAnimal animal)
+{
+    const AnimalValues* values = valuesFor(animal);
+    return values ? values->points : 0;
+}
+
+float LassoLevel::runTimeForAnimalState(LassoAnimal animal, LassoAnimalState state)
+{
+    const AnimalValues* values = valuesFor(animal);
+    if (!values)
+        return 0;
+    float time = 0, span = 0;
+    if (state == LassoAnimalStateRunning) {
+        time = values->runningTime;
+        span = values->runningSpan;
+    } else if (state == LassoAnimalStateSlowed) {
+        time = values->slowedTime;
+        span = values->slowedSpan;
+    }
+    if (time <= 0)
+        return 0;
+    return time + static_cast<float>(drand48()) * span;
+}
+
+LassoWave LassoLevel::getWaveAtIndex(unsigned index) const
+{
+    return LassoWave::atIndex(index);
 }

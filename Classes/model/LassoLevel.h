@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lasso/LassoAnimal.h"
+#include "lasso/LassoWave.h"
 #include "model/Level.h"
 
 // The lasso game: cows and bulls run across a landscape screen and are
@@ -16,6 +18,15 @@ public:
 
     // The score formatted for display, with no suffix.
     static std::string formattedLevelScore(long score);
+    // The points of one caught animal: 3, 2, 1 for the cows from fastest to
+    // slowest, 8 for a bull; 0 for anything else.
+    static long scoreForAnimal(LassoAnimal animal);
+    // Seconds the animal takes, in that state, to cross a 2048-point-wide
+    // screen and one body length more, drawn anew at every call; 0 for a
+    // cow's slowed state and any caught state.
+    static float runTimeForAnimalState(LassoAnimal animal, LassoAnimalState state);
+    // The wave of index (play starts at 1), shuffled.
+    LassoWave getWaveAtIndex(unsigned index) const;
 
     // The multiplier reaches its top step.
     Achievement* bigLassoAchievement() const { return achievementAt(3); }

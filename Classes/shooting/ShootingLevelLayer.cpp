@@ -442,6 +442,17 @@ AnimatedSprite* ShootingLevelLayer::makeBloodSplat(const engine::Point& point)
     return splat;
 }
 
+void ShootingLevelLayer::removeBulletHole(AnimatedSprite* hole)
+{
+    auto found = std::find_if(bulletHoles_.begin(), bulletHoles_.end(),
+                              [hole](const engine::RefPtr<AnimatedSprite>& held) { return held.get() == hole; });
+    if (found == bulletHoles_.end())
+        return;
+    engine::RefPtr<AnimatedSprite> held = *found;
+    bulletHoles_.erase(found);
+    held->removeFromParent();
+}
+
 void ShootingLevelLayer::clearAllNodes()
 {
     for (AnimatedSprite* hole : bulletHoles_)

@@ -108,6 +108,9 @@ protected:
     // subclasses that place them elsewhere; the hole joins the list.
     AnimatedSprite* makeBulletHole(const engine::Point& point);
     AnimatedSprite* makeBloodSplat(const engine::Point& point);
+    // Takes a hole made by makeBulletHole off the layer and out of the list,
+    // for holes that go before clearAllNodes().
+    void removeBulletHole(AnimatedSprite* hole);
 
 private:
     void introCompleted(engine::Ref* pair);

@@ -11,13 +11,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// How long a connection waits for a lock another connection holds.
-constexpr int kBusyTimeoutMilliseconds = 1000;
+// How long opening and closing wait for a lock another connection holds.
+// Writes in between never wait: one that finds the lock taken is kept.
+constexpr int kOpenCloseBusyTimeoutMilliseconds = 1000;
 
-bool isBusy(sqlite3* db)
+// SQLite's own verdict that a file is damaged, as opposed to one it merely
+// cannot reach or write now (full, read-only, locked, an I/O error).
+bool isDamage(int code)
 {
-    const int code = sqlite3_errcode(db);
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 // The first column of the first row a statement answers ("" for no rows), or
@@ -37,6 +40,57 @@ std::optional<std::string> queryText(sqlite3* db, const char* sql)
     }
     sqlite3_finalize(statement);
     return text;
+}
+
+std::string columnText(sqlite3_stmt* statement, int index)
+{
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+    return std::string(text ? text : "", std::size_t(sqlite3_column_bytes(statement, index)));
+}
+
+// Reads the settings rows in table order, without the key index (which may
+// be the damaged part), stopping at the first row that cannot be read. True
+// when every row was read.
+bool readRows(sqlite3* db, std::map<std::string, std::string>& rows)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM settings NOT INDEXED", -1, &statement, nullptr) != SQLITE_OK)
+        return false;
+    int status;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW)
+        rows[columnText(statement, 0)] = columnText(statement, 1);
+    sqlite3_finalize(statement);
+    return status == SQLITE_DONE;
+}
+
+// Opens the file at a URI for reading only and reads its rows. True when every row was read.
+bool readRowsOnly(const std::string& uri, const std::string& vfs, std::map<std::string, std::string>& rows)
+{
+    sqlite3* db = nullptr;
+    bool complete = false;
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        vfs.empty() ? nullptr : vfs.c_str()) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, kOpenCloseBusyTimeoutMilliseconds);
+        complete = readRows(db, rows);
+    }
+    sqlite3_close(db);
+    return complete;
+}
+
+// A path as an SQLite file URI, with the characters a URI reserves escaped.
+std::string fileUri(const std::string& path)
+{
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
 }
 
 void finalize(sqlite3_stmt*& statement)
@@ -67,35 +121,47 @@ std::optional<std::string> moveAside(const std::string& path)
 
 } // namespace
 
-SqliteKeyValueStore::SqliteKeyValueStore(std::string path, int checkpointPages)
-    : path_(std::move(path)), checkpointPages_(checkpointPages)
+SqliteKeyValueStore::SqliteKeyValueStore(std::string path, int checkpointPages, std::string vfs)
+    : path_(std::move(path)), checkpointPages_(checkpointPages), vfs_(std::move(vfs))
 {
 }
 
-std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string& path, int checkpointPages)
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string& path, int checkpointPages,
+                                                               const std::string& vfs)
 {
-    std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(path, checkpointPages));
-    std::optional<OpenFailure> failure = store->connect();
-    if (failure && !failure->busy) {
-        std::error_code error;
-        if (!fs::exists(path, error)) {
-            std::fprintf(stderr, "SqliteKeyValueStore: cannot create %s: %s\n", path.c_str(),
-                         failure->reason.c_str());
-            return nullptr;
-        }
+    std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(path, checkpointPages, vfs));
+    const std::optional<OpenFailure> failure = store->connect();
+    std::error_code error;
+    if (failure && !fs::exists(path, error)) {
+        std::fprintf(stderr, "SqliteKeyValueStore: cannot create %s: %s\n", path.c_str(), failure->reason.c_str());
+        return nullptr;
+    }
+    if (failure && failure->damaged) {
+        // What still reads is carried over before the file is set aside.
+        std::map<std::string, std::string> rows;
+        readRowsOnly(fileUri(path), vfs, rows);
         const std::optional<std::string> movedTo = moveAside(path);
         if (!movedTo) {
             std::fprintf(stderr, "SqliteKeyValueStore: %s is damaged (%s) and cannot be moved aside\n", path.c_str(),
                          failure->reason.c_str());
             return nullptr;
         }
-        std::fprintf(stderr, "SqliteKeyValueStore: %s is damaged (%s); moved to %s, starting a fresh one\n",
-                     path.c_str(), failure->reason.c_str(), movedTo->c_str());
-        failure = store->connect();
-    }
-    if (failure) {
-        std::fprintf(stderr, "SqliteKeyValueStore: cannot open %s: %s\n", path.c_str(), failure->reason.c_str());
-        return nullptr;
+        std::fprintf(stderr,
+                     "SqliteKeyValueStore: %s is damaged (%s); moved to %s, starting a fresh one with the %zu "
+                     "entries that could still be read\n",
+                     path.c_str(), failure->reason.c_str(), movedTo->c_str(), rows.size());
+        if (const std::optional<OpenFailure> again = store->connect()) {
+            std::fprintf(stderr, "SqliteKeyValueStore: cannot create %s: %s\n", path.c_str(), again->reason.c_str());
+            return nullptr;
+        }
+        for (auto& [key, value] : rows)
+            store->pending_[key] = value;
+        store->values_ = std::move(rows);
+        store->flush();
+    } else if (failure) {
+        store->readWithoutWriting();
+        store->reportUnsaved("cannot open it for writing: " + failure->reason);
+        return store;
     }
     store->startCheckpointThread();
     return store;
@@ -103,21 +169,28 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
 
 std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::connect()
 {
-    auto fail = [this](const std::string& step) {
-        OpenFailure failure{step + ": " + sqlite3_errmsg(db_), isBusy(db_)};
+    auto fail = [this](const std::string& step, bool damaged = false) {
+        const int code = sqlite3_extended_errcode(db_);
+        OpenFailure failure{step + ": " + sqlite3_errmsg(db_), damaged || isDamage(code)};
         disconnect();
         return failure;
     };
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        vfs_.empty() ? nullptr : vfs_.c_str()) != SQLITE_OK)
         return fail("open");
-    sqlite3_busy_timeout(db_, kBusyTimeoutMilliseconds);
+    // SQLite falls back to reading a file it may not write.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        disconnect();
+        return OpenFailure{"the file is read-only"};
+    }
+    sqlite3_busy_timeout(db_, kOpenCloseBusyTimeoutMilliseconds);
 
     const std::optional<std::string> check = queryText(db_, "PRAGMA quick_check");
     if (!check)
         return fail("integrity check");
     if (*check != "ok") {
         disconnect();
-        return OpenFailure{"integrity check: " + *check};
+        return OpenFailure{"integrity check: " + *check, true};
     }
     // The table is checked (by preparing every statement) before anything
     // else writes, so a file moved aside keeps the bytes it was found with.
@@ -130,16 +203,15 @@ std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::connect()
         const char* sql;
     };
     const Prepared statements[] = {
-        {&select_, "SELECT value FROM settings WHERE key = ?1"},
         {&upsert_, "INSERT INTO settings(key, value) VALUES(?1, ?2) "
                    "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
         {&delete_, "DELETE FROM settings WHERE key = ?1"},
-        {&list_, "SELECT key, value FROM settings ORDER BY key"},
     };
     for (const Prepared& prepared : statements) {
+        // A settings table of another shape is a file that is not ours.
         if (sqlite3_prepare_v3(db_, prepared.sql, -1, SQLITE_PREPARE_PERSISTENT, prepared.statement, nullptr) !=
             SQLITE_OK)
-            return fail("settings table");
+            return fail("settings table", (sqlite3_errcode(db_) & 0xff) == SQLITE_ERROR);
     }
     const std::optional<std::string> journal = queryText(db_, "PRAGMA journal_mode=WAL");
     if (!journal)
@@ -151,27 +223,124 @@ std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::connect()
     if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr) !=
         SQLITE_OK)
         return fail("journal settings");
+    std::map<std::string, std::string> rows;
+    if (!readRows(db_, rows))
+        return fail("reading the settings");
+    // Rows read earlier, or changed since, keep the text this store answers;
+    // keys removed since stay removed.
+    values_.merge(rows);
+    for (const auto& [key, value] : pending_) {
+        if (!value)
+            values_.erase(key);
+    }
+    sqlite3_busy_timeout(db_, 0);
     return std::nullopt;
 }
 
 void SqliteKeyValueStore::disconnect()
 {
-    for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_, &list_})
+    for (sqlite3_stmt** statement : {&upsert_, &delete_})
         finalize(*statement);
     sqlite3_close(db_);
     db_ = nullptr;
 }
 
+void SqliteKeyValueStore::readWithoutWriting()
+{
+    // A complete read lets later writes go to the file once it opens. When
+    // even that fails, the rows checkpointed into the main file are read while
+    // ignoring its locks and journal; writing then could lose the journal's
+    // rows, so this run keeps its changes in memory.
+    mayWrite_ = readRowsOnly(fileUri(path_), vfs_, values_);
+    if (!mayWrite_) {
+        values_.clear();
+        readRowsOnly(fileUri(path_) + "?immutable=1", vfs_, values_);
+    }
+}
+
+void SqliteKeyValueStore::reportUnsaved(const std::string& reason)
+{
+    if (!unsavedReason_.empty())
+        return;
+    unsavedReason_ = reason;
+    std::fprintf(stderr,
+                 "SqliteKeyValueStore: progress cannot be saved to %s (%s); changes are kept in memory%s\n",
+                 path_.c_str(), reason.c_str(),
+                 mayWrite_ ? " and saved as soon as the file takes them" : " for this run only");
+}
+
+void SqliteKeyValueStore::flush()
+{
+    if (pending_.empty() || closed_)
+        return;
+    if (!db_) {
+        if (!mayWrite_)
+            return;
+        if (const std::optional<OpenFailure> failure = connect()) {
+            reportUnsaved(failure->reason);
+            return;
+        }
+        startCheckpointThread();
+    }
+    std::string reason;
+    if (const int code = writePending(reason); code != SQLITE_OK) {
+        reportUnsaved(reason);
+        // A file that became unwritable is opened afresh by the next try;
+        // a full disk or a lock may clear with the connection kept.
+        if (code != SQLITE_FULL && code != SQLITE_BUSY && code != SQLITE_LOCKED)
+            disconnect();
+        return;
+    }
+    pending_.clear();
+    if (!unsavedReason_.empty()) {
+        unsavedReason_.clear();
+        std::fprintf(stderr, "SqliteKeyValueStore: progress is saved to %s again\n", path_.c_str());
+    }
+}
+
+int SqliteKeyValueStore::writePending(std::string& reason)
+{
+    // One write is its own transaction; several go in one, all or none.
+    const bool batch = pending_.size() > 1;
+    auto fail = [&] {
+        const int code = sqlite3_errcode(db_);
+        reason = sqlite3_errmsg(db_);
+        if (batch && sqlite3_get_autocommit(db_) == 0)
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return code;
+    };
+    if (batch && sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail();
+    for (const auto& [key, value] : pending_) {
+        sqlite3_stmt* statement = value ? upsert_ : delete_;
+        sqlite3_bind_text(statement, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        if (value)
+            sqlite3_bind_text(statement, 2, value->data(), int(value->size()), SQLITE_STATIC);
+        const bool stored = sqlite3_step(statement) == SQLITE_DONE;
+        const int code = stored ? SQLITE_OK : fail();
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        if (!stored)
+            return code;
+    }
+    if (batch && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail();
+    return SQLITE_OK;
+}
+
 void SqliteKeyValueStore::startCheckpointThread()
 {
-    if (sqlite3_open_v2(path_.c_str(), &checkpointDb_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (checkpointThread_.joinable())
+        return;
+    if (sqlite3_open_v2(path_.c_str(), &checkpointDb_, SQLITE_OPEN_READWRITE, vfs_.empty() ? nullptr : vfs_.c_str()) !=
+        SQLITE_OK) {
         std::fprintf(stderr, "SqliteKeyValueStore: no background checkpoints for %s: %s\n", path_.c_str(),
                      sqlite3_errmsg(checkpointDb_));
         sqlite3_close(checkpointDb_);
         checkpointDb_ = nullptr;
         return;
     }
-    sqlite3_busy_timeout(checkpointDb_, kBusyTimeoutMilliseconds);
+    sqlite3_busy_timeout(checkpointDb_, kOpenCloseBusyTimeoutMilliseconds);
     sqlite3_exec(checkpointDb_, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
     checkpointThread_ = std::thread(&SqliteKeyValueStore::runCheckpointThread, this);
     // Installed last: from here on commits may wake the thread.
@@ -185,6 +354,19 @@ SqliteKeyValueStore::~SqliteKeyValueStore()
 
 void SqliteKeyValueStore::close()
 {
+    if (closed_)
+        return;
+    if (!pending_.empty()) {
+        if (db_)
+            sqlite3_busy_timeout(db_, kOpenCloseBusyTimeoutMilliseconds);
+        flush();
+        if (!pending_.empty())
+            std::fprintf(stderr, "SqliteKeyValueStore: %zu changes were not saved to %s (%s)\n", pending_.size(),
+                         path_.c_str(), unsavedReason_.c_str());
+    }
+    closed_ = true;
+    values_.clear();
+    pending_.clear();
     if (checkpointThread_.joinable()) {
         sqlite3_wal_hook(db_, nullptr, nullptr);
         {
@@ -263,7 +445,8 @@ void SqliteKeyValueStore::waitForBackgroundCheckpoint()
 
 void SqliteKeyValueStore::checkpoint()
 {
-    if (!db_)
+    flush();
+    if (!db_ || !pending_.empty())
         return;
     // Truncate leaves an empty journal behind, the smallest footprint while
     // the app sits in the background.
@@ -274,66 +457,37 @@ void SqliteKeyValueStore::checkpoint()
 
 std::optional<std::string> SqliteKeyValueStore::getText(const std::string& key) const
 {
-    if (!db_)
+    const auto found = values_.find(key);
+    if (found == values_.end())
         return std::nullopt;
-    sqlite3_bind_text(select_, 1, key.data(), int(key.size()), SQLITE_STATIC);
-    std::optional<std::string> text;
-    const int status = sqlite3_step(select_);
-    if (status == SQLITE_ROW) {
-        const char* value = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
-        text.emplace(value ? value : "", std::size_t(sqlite3_column_bytes(select_, 0)));
-    } else if (status != SQLITE_DONE) {
-        std::fprintf(stderr, "SqliteKeyValueStore: cannot read \"%s\": %s\n", key.c_str(), sqlite3_errmsg(db_));
-    }
-    sqlite3_reset(select_);
-    sqlite3_clear_bindings(select_);
-    return text;
+    return found->second;
 }
 
 void SqliteKeyValueStore::setText(const std::string& key, const std::string& text)
 {
-    if (!db_) {
+    if (closed_) {
         std::fprintf(stderr, "SqliteKeyValueStore: \"%s\" not stored: %s is closed\n", key.c_str(), path_.c_str());
         return;
     }
-    sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_STATIC);
-    sqlite3_bind_text(upsert_, 2, text.data(), int(text.size()), SQLITE_STATIC);
-    if (sqlite3_step(upsert_) != SQLITE_DONE)
-        std::fprintf(stderr, "SqliteKeyValueStore: cannot store \"%s\": %s\n", key.c_str(), sqlite3_errmsg(db_));
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
+    values_[key] = text;
+    pending_[key] = text;
+    flush();
 }
 
 void SqliteKeyValueStore::removeKey(const std::string& key)
 {
-    if (!db_) {
+    if (closed_) {
         std::fprintf(stderr, "SqliteKeyValueStore: \"%s\" not removed: %s is closed\n", key.c_str(), path_.c_str());
         return;
     }
-    sqlite3_bind_text(delete_, 1, key.data(), int(key.size()), SQLITE_STATIC);
-    if (sqlite3_step(delete_) != SQLITE_DONE)
-        std::fprintf(stderr, "SqliteKeyValueStore: cannot remove \"%s\": %s\n", key.c_str(), sqlite3_errmsg(db_));
-    sqlite3_reset(delete_);
-    sqlite3_clear_bindings(delete_);
+    values_.erase(key);
+    pending_[key] = std::nullopt;
+    flush();
 }
 
 std::vector<std::pair<std::string, std::string>> SqliteKeyValueStore::entries() const
 {
-    std::vector<std::pair<std::string, std::string>> all;
-    if (!db_)
-        return all;
-    int status;
-    while ((status = sqlite3_step(list_)) == SQLITE_ROW) {
-        auto column = [this](int index) {
-            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(list_, index));
-            return std::string(text ? text : "", std::size_t(sqlite3_column_bytes(list_, index)));
-        };
-        all.emplace_back(column(0), column(1));
-    }
-    if (status != SQLITE_DONE)
-        std::fprintf(stderr, "SqliteKeyValueStore: cannot list %s: %s\n", path_.c_str(), sqlite3_errmsg(db_));
-    sqlite3_reset(list_);
-    return all;
+    return {values_.begin(), values_.end()};
 }
 
 } // namespace engine

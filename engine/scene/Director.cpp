@@ -237,6 +237,7 @@ void Director::mainLoop(float dt)
         AutoreleasePool::instance().drain();
         return;
     }
+    totalTime_ += dt;
     touchDispatcher_.dispatchQueuedTouches();
     scheduler_->update(dt);
     if (renderer_ && drawing_) {
@@ -267,10 +268,12 @@ void Director::reset()
     frameSize_ = kDefaultSize;
     designSize_ = kDefaultSize;
     contentScaleFactor_ = 1;
+    screenDPI_ = 0;
     animationInterval_ = 1.0f / 60;
     animating_ = true;
     drawing_ = true;
     totalFrames_ = 0;
+    totalTime_ = 0;
     renderer_ = nullptr;
 }
 

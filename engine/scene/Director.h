@@ -72,6 +72,10 @@ public:
     // bottom left, y up), and back.
     Point convertToGL(const Point& view) const;
     Point convertToUI(const Point& world) const;
+    // Dots per inch of the screen as the platform reports it; 0 when it
+    // does not know.
+    void setScreenDPI(float dpi) { screenDPI_ = dpi; }
+    float getScreenDPI() const { return screenDPI_; }
     // Texture pixels per design point of the art in use.
     void setContentScaleFactor(float factor) { contentScaleFactor_ = factor; }
     float getContentScaleFactor() const { return contentScaleFactor_; }
@@ -92,6 +96,9 @@ public:
     bool isDrawingEnabled() const { return drawing_; }
     // Frames run by mainLoop so far.
     unsigned getTotalFrames() const { return totalFrames_; }
+    // The engine's clock: seconds handed to mainLoop so far while the loop
+    // ran (simulated steps in a scripted run, real frame times otherwise).
+    double getTotalTime() const { return totalTime_; }
 
     Scheduler* getScheduler() const { return scheduler_; }
     ActionManager* getActionManager() const { return actionManager_; }
@@ -131,10 +138,12 @@ private:
     Size frameSize_;
     Size designSize_;
     float contentScaleFactor_ = 1;
+    float screenDPI_ = 0;
     float animationInterval_ = 1.0f / 60;
     bool animating_ = true;
     bool drawing_ = true;
     unsigned totalFrames_ = 0;
+    double totalTime_ = 0;
 
     RefPtr<Scheduler> scheduler_;
     RefPtr<ActionManager> actionManager_;

@@ -2,11 +2,15 @@
 """Runs the game binary headless in a fresh data directory and checks what it did.
 
   scenario.py --binary B --workdir W [--script S] [--arg A ...] --expect-exit N
+              [--store KEY=TEXT] [--store-game-state JSON]
               [--stderr REGEX] [--stdout REGEX]
               [--json FILE:PATH=JSON] [--game-state FILE:PATH=JSON] [--varied-png FILE]
               [--nodes FILE:SELECTOR:FIELD=JSON] [--at FILE:X,Y=TEXT]
-              [--host-calls FILE:REGEX=JSON] [--same-with ARG ...]
+              [--host-calls FILE:REGEX=JSON] [--same-with ARG ...] [--contrast PNG:JSON:REGEX]
 
+--store puts a value into the key-value store before the run (the game then
+starts from a store that already holds it); --store-game-state stores a game
+state document, base64 encoded as the game keeps it.
 --json checks a value of a dumped JSON file (PATH is dot separated, list
 indices are numbers); --game-state checks a value of the stored game state
 (the base64 JSON under "game_state" in the dump's settings); --varied-png
@@ -22,6 +26,9 @@ node's subtree, itself first.
 the one nearest to X,Y (fractions of the root scene's size, as in a script;
 the last in tree order of those equally near) shows TEXT, and the point is
 within that label's size of its position.
+--contrast checks, in a screenshot and the dump taken with it, that every
+shown label whose whole text matches REGEX shows its colour and stands out
+from the pixels around its glyphs by at least 3:1 (label_contrast.py).
 --host-calls checks the host calls whose method matches REGEX, in order,
 against a JSON list of {"method", "args"} objects.
 --same-with runs the game a second time, in a work directory of its own,
@@ -36,10 +43,13 @@ import math
 import os
 import re
 import shutil
+import sqlite3
 import struct
 import subprocess
 import sys
 import zlib
+
+import label_contrast
 
 
 def fail(message):
@@ -209,9 +219,19 @@ def check_host_calls(document, rule, source):
 
 
 def play(options, workdir, extra_args):
-    """Runs the game once; every run starts from a first launch, an empty data directory."""
+    """Runs the game once. Every run starts from a first launch: an empty data
+    directory, or one whose settings hold only the given values."""
     shutil.rmtree(workdir, ignore_errors=True)
     os.makedirs(workdir)
+    stored = [entry.split("=", 1) for entry in options.store]
+    if options.store_game_state:
+        document = json.dumps(json.loads(options.store_game_state))
+        stored.append(["game_state", base64.b64encode(document.encode()).decode()])
+    if stored:
+        os.makedirs(os.path.join(workdir, "data"))
+        with sqlite3.connect(os.path.join(workdir, "data", "settings.db")) as db:
+            db.execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)")
+            db.executemany("INSERT OR REPLACE INTO settings(key, value) VALUES (?, ?)", stored)
     command = [options.binary, "--headless", "--data-dir", os.path.join(workdir, "data")]
     if options.script:
         command += ["--script", options.script]
@@ -255,7 +275,10 @@ def main():
     parser.add_argument("--nodes", action="append", default=[])
     parser.add_argument("--at", action="append", default=[])
     parser.add_argument("--host-calls", action="append", default=[])
+    parser.add_argument("--store", action="append", default=[])
+    parser.add_argument("--store-game-state")
     parser.add_argument("--same-with", action="append", default=[])
+    parser.add_argument("--contrast", action="append", default=[])
     options = parser.parse_args()
 
     result = play(options, options.workdir, options.arg)
@@ -297,6 +320,15 @@ def main():
         check_varied_png(os.path.join(options.workdir, png))
     if options.same_with:
         check_same_outputs(options)
+    for rule in options.contrast:
+        png, name, pattern = rule.split(":", 2)
+        path = os.path.join(options.workdir, png)
+        if not os.path.exists(path):
+            fail(f"no screenshot {png}")
+        width, height, channels, rows = png_pixels(path)
+        problems = list(label_contrast.label_problems(document(name)["tree"], pattern, width, height, channels, rows))
+        if problems:
+            fail(f"{png}: " + "; ".join(problems))
     print("PASS")
 
 

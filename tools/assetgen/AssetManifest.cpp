@@ -56,6 +56,80 @@ bool forEachEntry(const Value& root, const char* key, Read read)
     return true;
 }
 
+// Reads every member of the object under key with read(name, value, why).
+template <typename Read>
+bool forEachMember(const Value& root, const char* key, Read read)
+{
+    auto found = root.FindMember(key);
+    if (found == root.MemberEnd() || !found->value.IsObject()) {
+        std::fprintf(stderr, "assetgen: manifest has no \"%s\" object\n", key);
+        return false;
+    }
+    for (auto member = found->value.MemberBegin(); member != found->value.MemberEnd(); ++member) {
+        std::string why;
+        if (!read(member->name.GetString(), member->value, why)) {
+            std::fprintf(stderr, "assetgen: \"%s\" in \"%s\": %s\n", member->name.GetString(), key, why.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+AssetManifest::Sound readSound(const Value& e)
+{
+    AssetManifest::Sound sound;
+    sound.name = readString(e, "name");
+    sound.recipe = readString(e, "recipe");
+    sound.tune = readString(e, "tune");
+    sound.seconds = float(readNumber(e, "seconds"));
+    auto pitch = e.FindMember("pitch");
+    if (pitch != e.MemberEnd())
+        sound.pitch = pitch->value.IsNumber() ? float(pitch->value.GetDouble()) : 0;
+    return sound;
+}
+
+// Every recipe a sound or tune names must exist; says which one is missing.
+bool checkReferences(const AssetManifest& manifest)
+{
+    auto missing = [](const std::string& what, const std::string& name) {
+        std::fprintf(stderr, "assetgen: %s names \"%s\", which the manifest does not define\n", what.c_str(),
+                     name.c_str());
+        return false;
+    };
+    for (const auto& [name, tune] : manifest.tunes) {
+        for (const std::string* voice : {&tune.bassRecipe, &tune.chordRecipe, &tune.leadRecipe})
+            if (!voice->empty() && !manifest.soundRecipes.count(*voice))
+                return missing("tune " + name, *voice);
+        for (const TuneRecipe::DrumVoice& drum : tune.drums)
+            if (!manifest.soundRecipes.count(drum.recipe))
+                return missing("tune " + name, drum.recipe);
+    }
+    for (const AssetManifest::Sound& sound : manifest.sounds)
+        if (!manifest.soundRecipes.count(sound.recipe))
+            return missing("sound " + sound.name, sound.recipe);
+    for (const AssetManifest::Sound& track : manifest.music) {
+        if (!track.tune.empty() && !manifest.tunes.count(track.tune))
+            return missing("music " + track.name, track.tune);
+        if (track.tune.empty() && !manifest.soundRecipes.count(track.recipe))
+            return missing("music " + track.name, track.recipe);
+    }
+    return true;
+}
+
+// Reads the optional "art" object of an entry; false (with a message)
+// when it is malformed.
+bool readArt(const Value& entry, ArtSpec& art)
+{
+    auto found = entry.FindMember("art");
+    if (found == entry.MemberEnd())
+        return true;
+    std::string error;
+    if (ArtSpec::parse(found->value, art, error))
+        return true;
+    std::fprintf(stderr, "assetgen: %s: %s\n", readString(entry, "name").c_str(), error.c_str());
+    return false;
+}
+
 } // namespace
 
 std::optional<AssetManifest> AssetManifest::parse(const std::string& json)
@@ -77,33 +151,53 @@ std::optional<AssetManifest> AssetManifest::parse(const std::string& json)
                      }) &&
         forEachEntry(document, "images",
                      [&](const Value& e) {
-                         Image image{readString(e, "name"), 0, 0};
-                         manifest.images.push_back(image);
-                         return readSize(e, "size", manifest.images.back().width, manifest.images.back().height);
+                         manifest.images.push_back({readString(e, "name"), 0, 0, {}});
+                         Image& image = manifest.images.back();
+                         return readSize(e, "size", image.width, image.height) && readArt(e, image.art);
                      }) &&
         forEachEntry(document, "animations",
                      [&](const Value& e) {
-                         Animation animation{readString(e, "name"), int(readNumber(e, "frames")), 0, 0};
-                         manifest.animations.push_back(animation);
+                         manifest.animations.push_back(
+                             {readString(e, "name"), int(readNumber(e, "frames")), 0, 0, {}});
+                         Animation& animation = manifest.animations.back();
                          return animation.frames > 0 &&
-                                readSize(e, "frameSize", manifest.animations.back().frameWidth,
-                                         manifest.animations.back().frameHeight);
+                                readSize(e, "frameSize", animation.frameWidth, animation.frameHeight) &&
+                                readArt(e, animation.art);
                      }) &&
         forEachEntry(document, "sounds",
                      [&](const Value& e) {
-                         manifest.sounds.push_back({readString(e, "name"), float(readNumber(e, "seconds"))});
-                         return manifest.sounds.back().seconds > 0;
+                         manifest.sounds.push_back(readSound(e));
+                         const Sound& sound = manifest.sounds.back();
+                         return !sound.recipe.empty() && sound.pitch > 0.1f && sound.pitch < 10;
                      }) &&
         forEachEntry(document, "music",
                      [&](const Value& e) {
-                         manifest.music.push_back({readString(e, "name"), float(readNumber(e, "seconds"))});
-                         return manifest.music.back().seconds > 0;
+                         manifest.music.push_back(readSound(e));
+                         const Sound& track = manifest.music.back();
+                         // A looped recipe needs the loop's length; a tune has its own.
+                         return track.tune.empty() ? !track.recipe.empty() && track.seconds > 0 &&
+                                                         track.seconds <= 120
+                                                   : track.recipe.empty();
                      }) &&
+        forEachMember(document, "soundRecipes",
+                      [&](const std::string& name, const Value& v, std::string& why) {
+                          std::optional<SoundRecipe> recipe = SoundRecipe::read(v, why);
+                          if (recipe)
+                              manifest.soundRecipes.emplace(name, std::move(*recipe));
+                          return recipe.has_value();
+                      }) &&
+        forEachMember(document, "tunes",
+                      [&](const std::string& name, const Value& v, std::string& why) {
+                          std::optional<TuneRecipe> tune = TuneRecipe::read(v, why);
+                          if (tune)
+                              manifest.tunes.emplace(name, std::move(*tune));
+                          return tune.has_value();
+                      }) &&
         forEachEntry(document, "fonts", [&](const Value& e) {
             manifest.fonts.push_back({readString(e, "name"), readString(e, "source")});
             return !manifest.fonts.back().source.empty();
         });
-    if (!ok)
+    if (!ok || !checkReferences(manifest))
         return std::nullopt;
     return manifest;
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "ArtSpec.h"
+#include "SoundRecipe.h"
+#include "TuneRecipe.h"
+
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,15 +20,22 @@ struct AssetManifest {
         std::string name;
         int width = 0;
         int height = 0;
+        ArtSpec art;
     };
     struct Animation {
         std::string name;
         int frames = 0;
         int frameWidth = 0;
         int frameHeight = 0;
+        ArtSpec art;
     };
+    // An effect is its recipe played at a pitch factor. A music track is
+    // either a tune or a recipe looped seamlessly over its seconds (ambience).
     struct Sound {
         std::string name;
+        std::string recipe;
+        float pitch = 1;
+        std::string tune;
         float seconds = 0;
     };
     struct Font {
@@ -37,6 +49,8 @@ struct AssetManifest {
     std::vector<Sound> sounds;
     std::vector<Sound> music;
     std::vector<Font> fonts;
+    std::map<std::string, SoundRecipe> soundRecipes;
+    std::map<std::string, TuneRecipe> tunes;
 
     // Parses the manifest text; on malformed input prints one line naming the
     // problem and returns nothing.

@@ -2,8 +2,12 @@
 
 #include "AssetManifest.h"
 
+#include <memory>
 #include <string>
 
+class ArtPainter;
+class ContactSheet;
+class GlyphCache;
 class PlaceholderPainter;
 
 // Draws the whole placeholder pack of a manifest into an output directory:
@@ -11,7 +15,11 @@ class PlaceholderPainter;
 // every sound and music track under "Sounds", and the fonts.
 class PackGenerator {
 public:
-    PackGenerator(AssetManifest manifest, std::string outputDirectory, std::string labelFontPath);
+    // The emoji and icon fonts give the pictures; with assetLabels each
+    // picture also carries its short name small in a corner.
+    PackGenerator(AssetManifest manifest, std::string outputDirectory, std::string labelFontPath,
+                  std::string emojiFontPath, std::string iconFontPath, bool assetLabels);
+    ~PackGenerator();
 
     // Generates everything, spread over the given number of threads; false
     // when any file could not be produced (each failure is logged).
@@ -28,8 +36,13 @@ private:
     bool writeAnimation(const AssetManifest::Animation& animation, PlaceholderPainter& painter);
     bool writeSound(const AssetManifest::Sound& sound, bool music);
     bool copyFonts();
+    bool writeLicenses();
 
     AssetManifest manifest_;
     std::string output_;
     std::string labelFont_;
+    bool assetLabels_;
+    std::unique_ptr<GlyphCache> glyphs_;
+    std::unique_ptr<ArtPainter> artPainter_;
+    std::unique_ptr<ContactSheet> contactSheet_;
 };

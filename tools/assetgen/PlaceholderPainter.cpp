@@ -1,5 +1,7 @@
 #include "PlaceholderPainter.h"
 
+#include "SdlLock.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -61,15 +63,9 @@ void fill(SDL_Surface* target, int x, int y, int width, int height, Rgb colour)
 
 PlaceholderPainter::PlaceholderPainter(std::string fontPath) : fontPath_(std::move(fontPath)) {}
 
-std::mutex& PlaceholderPainter::sdlLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
 PlaceholderPainter::~PlaceholderPainter()
 {
-    std::lock_guard guard(sdlLock());
+    std::lock_guard guard(SdlLock::get());
     for (auto& entry : fonts_)
         if (entry.second)
             TTF_CloseFont(entry.second);
@@ -125,7 +121,7 @@ void PlaceholderPainter::paintCard(SDL_Surface* target, int x, int y, int width,
 
 SDL_Surface* PlaceholderPainter::createSheet(int width, int height)
 {
-    std::lock_guard guard(sdlLock());
+    std::lock_guard guard(SdlLock::get());
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (sheet)
         SDL_FillRect(sheet, nullptr, 0);
@@ -134,13 +130,13 @@ SDL_Surface* PlaceholderPainter::createSheet(int width, int height)
 
 void PlaceholderPainter::release(SDL_Surface* surface)
 {
-    std::lock_guard guard(sdlLock());
+    std::lock_guard guard(SdlLock::get());
     SDL_FreeSurface(surface);
 }
 
 SDL_Surface* PlaceholderPainter::paintImage(const std::string& name, int width, int height)
 {
-    std::lock_guard guard(sdlLock());
+    std::lock_guard guard(SdlLock::get());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface)
         return nullptr;
@@ -154,7 +150,7 @@ SDL_Surface* PlaceholderPainter::paintImage(const std::string& name, int width, 
 void PlaceholderPainter::paintFrame(SDL_Surface* sheet, int x, int y, int width, int height, const std::string& name,
                                     int index, int count)
 {
-    std::lock_guard guard(sdlLock());
+    std::lock_guard guard(SdlLock::get());
     paintCard(sheet, x, y, width, height, name);
     const int margin = std::max(1, std::min(width, height) / 12);
     const int innerWidth = width - 2 * margin;
@@ -167,4 +163,11 @@ void PlaceholderPainter::paintFrame(SDL_Surface* sheet, int x, int y, int width,
     const int travel = std::max(0, innerWidth - marker);
     const int markerX = x + margin + (count > 1 ? travel * index / (count - 1) : 0);
     fill(sheet, markerX, y + height - margin - marker, marker, marker, Rgb{200, 30, 30});
+}
+
+void PlaceholderPainter::drawCaption(SDL_Surface* target, const std::string& text, int x, int y, int width,
+                                     int height)
+{
+    std::lock_guard guard(SdlLock::get());
+    drawText(target, text, x, y, width, height, std::max(8, height), true);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <mutex>
 #include <string>
 
 struct SDL_Surface;
@@ -34,13 +33,16 @@ public:
     void paintFrame(SDL_Surface* sheet, int x, int y, int width, int height, const std::string& name, int index,
                     int count);
 
+    // Writes text small and dark, fitted into the box: the names on the
+    // contact sheet and, when asked for, in a corner of each picture.
+    void drawCaption(SDL_Surface* target, const std::string& text, int x, int y, int width, int height);
+
 private:
     void paintCard(SDL_Surface* target, int x, int y, int width, int height, const std::string& name);
     // Blits text centred in the box, shrunk to fit it.
     void drawText(SDL_Surface* target, const std::string& text, int boxX, int boxY, int boxWidth, int boxHeight,
                   int pointSize, bool darkText);
     TTF_Font* font(int pointSize);
-    static std::mutex& sdlLock();
 
     std::string fontPath_;
     std::map<int, TTF_Font*> fonts_;

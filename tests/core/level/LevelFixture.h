@@ -105,6 +105,9 @@ public:
 
     void pointTapped(LevelLayer*, const engine::Point&) override { endGame(); }
     void pause() override { showPauseMenu(); }
+    // Over from the moment it is lost, before endGame(), as a game that plays
+    // its ending first.
+    bool getIsGameOver() const override { return lost || LevelScene::getIsGameOver(); }
     long getCurrentScore() override { return score; }
     bool isGameRunning() override { return running; }
     void setupScreenshot() override { getLevelLayer()->getPauseButton()->setVisible(false); }
@@ -112,6 +115,7 @@ public:
     void restart() override
     {
         LevelScene::restart();
+        lost = false;
         getMainLayer()->setTouchEnabled(true);
     }
 
@@ -125,6 +129,7 @@ public:
 
     long score = 0;
     bool running = true;
+    bool lost = false;
 
 protected:
     engine::Layer* layer() override

@@ -1,5 +1,6 @@
 #include "engine/io/SqliteKeyValueStore.h"
 
+#include "FaultySqliteVfs.h"
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,155 @@ TEST(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideAndReplaced)
         store.reset();
         EXPECT_EQ(SqliteKeyValueStore::open(path)->getInt("after", 0), 1) << name;
     }
+}
+
+// Breaks the key index of a store holding rows, leaving its table intact.
+void breakKeyIndex(const TempDirectory& temp, const std::string& path)
+{
+    {
+        auto store = SqliteKeyValueStore::open(path);
+        for (int i = 0; i < 50; ++i)
+            store->setString("key" + std::to_string(i), "value" + std::to_string(i));
+    }
+    const int page = std::stoi(querySide(path, "SELECT rootpage FROM sqlite_master WHERE type = 'index'"));
+    const int pageSize = std::stoi(querySide(path, "PRAGMA page_size"));
+    std::string contents = readAll(path);
+    contents.replace(std::size_t(page - 1) * std::size_t(pageSize), std::size_t(pageSize),
+                     std::string(std::size_t(pageSize), '\xff'));
+    temp.write("settings.db", contents);
+}
+
+TEST(SqliteKeyValueStoreTest, EveryRowThatStillReadsIsCarriedOutOfADamagedFile)
+{
+    TempDirectory temp;
+    const std::string path = temp.file("settings.db");
+    breakKeyIndex(temp, path);
+    const std::string damagedBytes = readAll(path);
+
+    testing::internal::CaptureStderr();
+    auto store = SqliteKeyValueStore::open(path);
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_NE(store, nullptr);
+    EXPECT_NE(log.find("damaged"), std::string::npos) << log;
+    EXPECT_NE(log.find("50 entries"), std::string::npos) << log;
+    EXPECT_TRUE(readAll(path + ".damaged-1") == damagedBytes);
+    store.reset();
+
+    store = SqliteKeyValueStore::open(path);
+    ASSERT_EQ(store->entries().size(), 50u);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(store->getString("key" + std::to_string(i)), "value" + std::to_string(i)) << i;
+    EXPECT_EQ(querySide(path, "PRAGMA quick_check"), "ok");
+}
+
+// A store written by an earlier run, for the tests of files that cannot be
+// written now.
+std::string earlierStore(const TempDirectory& temp)
+{
+    const std::string path = temp.file("settings.db");
+    auto store = SqliteKeyValueStore::open(path);
+    store->setString("game_state", "earlier");
+    store->setInt("mute_music", 1);
+    return path;
+}
+
+std::size_t lineCount(const std::string& log)
+{
+    return std::size_t(std::count(log.begin(), log.end(), '\n'));
+}
+
+TEST(SqliteKeyValueStoreTest, AFullDiskKeepsChangesInMemoryUntilItTakesThemAgain)
+{
+    TempDirectory temp;
+    const std::string path = earlierStore(temp);
+    FaultySqliteVfs& vfs = FaultySqliteVfs::instance();
+    auto store = SqliteKeyValueStore::open(path, SqliteKeyValueStore::kDefaultCheckpointPages, FaultySqliteVfs::kName);
+    ASSERT_NE(store, nullptr);
+
+    vfs.diskFull = true;
+    testing::internal::CaptureStderr();
+    store->setString("game_state", "later");
+    store->removeKey("mute_music");
+    store->setInt("Tutorial_gallery", 1);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lineCount(log), 1u) << log;
+    EXPECT_NE(log.find("progress cannot be saved"), std::string::npos) << log;
+    EXPECT_NE(log.find("full"), std::string::npos) << log;
+    EXPECT_EQ(store->unsavedChangeCount(), 3u);
+    EXPECT_EQ(store->getString("game_state"), "later");
+    EXPECT_FALSE(store->hasKey("mute_music"));
+    EXPECT_EQ(querySide(path, "SELECT value FROM settings WHERE key = 'game_state'"), "earlier");
+
+    vfs.diskFull = false;
+    testing::internal::CaptureStderr();
+    store->setInt("Tutorial_lasso", 1);
+    log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("saved"), std::string::npos) << log;
+    EXPECT_EQ(store->unsavedChangeCount(), 0u);
+    EXPECT_TRUE(store->unsavedReason().empty());
+    store.reset();
+
+    store = SqliteKeyValueStore::open(path);
+    EXPECT_EQ(store->getString("game_state"), "later");
+    EXPECT_FALSE(store->hasKey("mute_music"));
+    EXPECT_EQ(store->getInt("Tutorial_gallery"), 1);
+    EXPECT_EQ(store->getInt("Tutorial_lasso"), 1);
+}
+
+TEST(SqliteKeyValueStoreTest, AFileThatWillNotOpenForWritingIsReadAndLeftInPlace)
+{
+    TempDirectory temp;
+    const std::string path = earlierStore(temp);
+    FaultySqliteVfs& vfs = FaultySqliteVfs::instance();
+    vfs.mainFileReadOnly = true;
+    testing::internal::CaptureStderr();
+    auto store = SqliteKeyValueStore::open(path, SqliteKeyValueStore::kDefaultCheckpointPages, FaultySqliteVfs::kName);
+    store->setString("game_state", "later");
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(lineCount(log), 1u) << log;
+    EXPECT_EQ(log.find("damaged"), std::string::npos) << log;
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1"));
+    EXPECT_EQ(store->getInt("mute_music"), 1);
+    EXPECT_EQ(store->getString("game_state"), "later");
+    EXPECT_EQ(querySide(path, "SELECT value FROM settings WHERE key = 'game_state'"), "earlier");
+
+    // Once the file opens, the change kept in memory is stored.
+    vfs.mainFileReadOnly = false;
+    store->setInt("Tutorial_gallery", 1);
+    EXPECT_EQ(store->unsavedChangeCount(), 0u);
+    store.reset();
+    store = SqliteKeyValueStore::open(path);
+    EXPECT_EQ(store->getString("game_state"), "later");
+    EXPECT_EQ(store->getInt("mute_music"), 1);
+    EXPECT_EQ(store->getInt("Tutorial_gallery"), 1);
+}
+
+TEST(SqliteKeyValueStoreTest, AWriteThatFindsTheStoreLockedIsKeptNotWaitedFor)
+{
+    TempDirectory temp;
+    const std::string path = earlierStore(temp);
+    auto store = SqliteKeyValueStore::open(path);
+    sqlite3* other = nullptr;
+    sqlite3_open(path.c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 30; ++i)
+        store->setInt("counter", i);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lineCount(log), 1u) << log;
+    EXPECT_NE(store->unsavedReason().find("locked"), std::string::npos) << store->unsavedReason();
+    EXPECT_EQ(store->unsavedChangeCount(), 1u);
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    testing::internal::CaptureStderr();
+    store.reset();
+    testing::internal::GetCapturedStderr();
+    store = SqliteKeyValueStore::open(path);
+    EXPECT_EQ(store->getInt("counter", -1), 29);
+    EXPECT_EQ(store->getString("game_state"), "earlier");
 }
 
 TEST(SqliteKeyValueStoreTest, EachDamagedFileGetsItsOwnName)

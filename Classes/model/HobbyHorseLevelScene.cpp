@@ -1,8 +1,0 @@
-#include "model/HobbyHorseLevel.h"
-
-// The play scene is built by the game's own folder; until it lands this
-// level cannot be entered and the level-loading scene gets no scene.
-LevelScene* HobbyHorseLevel::scene()
-{
-    return nullptr;
-}
