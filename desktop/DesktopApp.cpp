@@ -128,11 +128,14 @@ bool DesktopApp::init()
     else
         std::fprintf(stderr, "tumblewick: settings are kept in memory only for this run\n");
     // Headless runs are silent: no audio device is opened, so none is
-    // waited for at exit, and no sound is decoded.
-    if (options_.headless)
-        engine::AudioEngine::install(std::make_unique<engine::NullAudioEngine>(false));
-    else if (auto audio = engine::SdlAudioEngine::open())
-        engine::AudioEngine::install(std::move(audio));
+    // waited for at exit, and no sound is decoded. A window without a
+    // device plays silently too; neither keeps a record of the sounds.
+    std::unique_ptr<engine::AudioEngine> audio;
+    if (!options_.headless)
+        audio = engine::SdlAudioEngine::open();
+    if (!audio)
+        audio = std::make_unique<engine::NullAudioEngine>(false);
+    engine::AudioEngine::install(std::move(audio));
 
     if (scripted_)
         GameApplication::setClockForTesting([this] { return kScriptedClockStart + std::int32_t(clockSeconds_); });
