@@ -40,6 +40,10 @@ protected:
     Action() = default;
     ~Action() override;
 
+    // Set by an action that is never done (a repeat forever), so that its
+    // manager need not ask after every step.
+    bool endless_ = false;
+
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
 

@@ -26,6 +26,9 @@ namespace {
 constexpr std::size_t kGranule = alignof(std::max_align_t);
 constexpr std::size_t kLargestSlot = 256;
 constexpr std::size_t kClassCount = kLargestSlot / kGranule;
+// Blocks start on a cache line, so that a slot of a multiple of it never
+// straddles one more line than it must.
+constexpr std::size_t kCacheLine = 64;
 // Each block holds this many bytes of slots of one class.
 constexpr std::size_t kBlockBytes = 16 * 1024;
 
@@ -72,7 +75,7 @@ void* ActionPool::allocate(std::size_t size)
     }
     const std::size_t slotBytes = (classOf(size) + 1) * kGranule;
     if (sizeClass.next == sizeClass.end) {
-        auto* block = static_cast<char*>(::operator new(kBlockBytes));
+        auto* block = static_cast<char*>(::operator new(kBlockBytes, std::align_val_t{kCacheLine}));
         p.blocks.push_back(block);
         sizeClass.next = block;
         sizeClass.end = block + kBlockBytes / slotBytes * slotBytes;
