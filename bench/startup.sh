@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up comparison, headless: the game from process start to its first
-# drawn frame of the first scene (the town, two frames after launch) against
+# drawn frame of the first scene (the town, two frames after launch, both
+# drawn: a script otherwise draws only one frame in N) against
 # EmptyFrame, which opens the same window and draws one empty frame; both
 # include process exit. The two run in turn, game then empty, so that a
 # change in the machine's speed falls on both; each pair gives one ratio.
@@ -31,16 +32,16 @@ run_us() {
 }
 
 # One warm-up pair fills the file cache for both.
-run_us "$game" --headless --data-dir "$work/data" --script "$work/first-frame.twk" >/dev/null
+run_us "$game" --headless --draw-every 1 --data-dir "$work/data" --script "$work/first-frame.twk" >/dev/null
 run_us "$empty" >/dev/null
 : >"$work/pairs"
 for _ in $(seq "$pairs"); do
-    g=$(run_us "$game" --headless --data-dir "$work/data" --script "$work/first-frame.twk")
+    g=$(run_us "$game" --headless --draw-every 1 --data-dir "$work/data" --script "$work/first-frame.twk")
     e=$(run_us "$empty")
     echo "$g $e" >>"$work/pairs"
 done
 rm -rf "$work/data"
-peak_kb=$(/usr/bin/time -f '%M' "$game" --headless --data-dir "$work/data" --script "$work/first-frame.twk" \
+peak_kb=$(/usr/bin/time -f '%M' "$game" --headless --draw-every 1 --data-dir "$work/data" --script "$work/first-frame.twk" \
     2>&1 >/dev/null | tail -1)
 
 # min / median / max of one column (1 game, 2 empty, 3 ratio).

@@ -410,7 +410,7 @@ void LevelsMenuLayer::onEnter()
 
 void LevelsMenuLayer::queueLoads(int index)
 {
-    // One sheet, image or sound a job: each costs a frame a few milliseconds.
+    // One sheet, image or sound a job, so that no frame loads more than one.
     for (const Animation* animation : {&cowboy_->getPopAnimation(), &cowboy_->getPushAnimation()})
         loads_.add([name = animation->getName()] { AnimatedSprite::preloadAnimation(name); });
     int cell = 0;
