@@ -67,7 +67,8 @@ const char* CommandLine::usage()
            "  --seed N                   seed the game's random numbers\n"
            "  --script FILE              play a script at fixed 1/60 s steps, then exit\n"
            "  --monkey SEED --events N   play N random events (default 1000), then exit;\n"
-           "                             SEED also seeds the game unless --seed is given\n"
+           "                             SEED also seeds the game unless --seed is given;\n"
+           "                             after a --script, from where the script left the game\n"
            "  --game-services none|local game services: unavailable (default) or a local simulation\n"
            "  --draw-every N             headless scripts and the monkey draw one frame in N (default 60)\n"
            "                             and every frame they take a screenshot of; 1 draws them all\n"
@@ -144,7 +145,5 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv)
     }
     if (eventsGiven && !options.monkeySeed)
         return {std::nullopt, "--events needs --monkey SEED"};
-    if (options.monkeySeed && !options.scriptPath.empty())
-        return {std::nullopt, "--script and --monkey cannot be combined"};
     return {options, {}};
 }

@@ -1,5 +1,7 @@
 #include "DesktopApp.h"
 
+#include "AssetPackCheck.h"
+#include "DataDirectoryLock.h"
 #include "DesktopHost.h"
 #include "DesktopHostLocalization.h"
 #include "DesktopWindow.h"
@@ -12,6 +14,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/audio/SdlAudioEngine.h"
+#include "engine/host/HostBridge.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/SqliteKeyValueStore.h"
@@ -24,6 +27,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,12 +44,42 @@ constexpr std::int32_t kScriptedClockStart = 1700000000;
 // clamped so the game does not jump ahead.
 constexpr float kMaxFrameSeconds = 0.1f;
 
+// The signal (SIGINT or SIGTERM) that asked the game to stop, 0 before one.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void onStopSignal(int signal)
+{
+    stopSignal = signal;
+}
+
+// Both signals end the frame loop, scripts and the monkey at the next frame,
+// so the game stops the way it does at the end of a run.
+void installStopSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = &onStopSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM})
+        sigaction(signal, &action, nullptr);
+}
+
+// A path from outside that may not be inspected (permission denied, a name
+// too long) is reported, not thrown.
+bool isDirectory(const std::string& path, std::string& why)
+{
+    std::error_code error;
+    const bool directory = std::filesystem::is_directory(path, error);
+    why = error ? error.message() : "not a directory";
+    return directory;
+}
+
 std::string resolveAssetDirectory(const std::string& given)
 {
     if (!given.empty())
         return given;
 #ifdef TUMBLEWICK_DEFAULT_ASSET_DIR
-    if (std::filesystem::is_directory(TUMBLEWICK_DEFAULT_ASSET_DIR))
+    std::string why;
+    if (isDirectory(TUMBLEWICK_DEFAULT_ASSET_DIR, why))
         return TUMBLEWICK_DEFAULT_ASSET_DIR;
 #endif
     // An installed game keeps its pack beside the binary.
@@ -90,22 +124,43 @@ bool DesktopApp::init()
         // A real GLES context without a display.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    installStopSignals();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "tumblewick: cannot start SDL: %s\n", SDL_GetError());
         return false;
     }
 
+    std::string why;
     assetDirectory_ = resolveAssetDirectory(options_.assetDirectory);
-    if (!std::filesystem::is_directory(assetDirectory_)) {
-        std::fprintf(stderr, "tumblewick: no asset pack at '%s' (build the 'assets' target or pass --assets DIR)\n",
-                     assetDirectory_.c_str());
+    if (!isDirectory(assetDirectory_, why)) {
+        std::fprintf(stderr,
+                     "tumblewick: no asset pack at '%s': %s (build the 'assets' target or pass --assets DIR)\n",
+                     assetDirectory_.c_str(), why.c_str());
+        return false;
+    }
+    // A pack without its essentials would run a blank game.
+    if (const std::vector<std::string> missing = AssetPackCheck::missingEssentials(assetDirectory_);
+        !missing.empty()) {
+        std::string names;
+        for (const std::string& name : missing)
+            names += (names.empty() ? "" : ", ") + name;
+        std::fprintf(stderr, "tumblewick: the asset pack at '%s' cannot show the game; it lacks %s\n",
+                     assetDirectory_.c_str(), names.c_str());
         return false;
     }
     dataDirectory_ = options_.dataDirectory.empty() ? defaultDataDirectory() : options_.dataDirectory;
     std::error_code error;
     std::filesystem::create_directories(dataDirectory_, error);
-    if (!std::filesystem::is_directory(dataDirectory_)) {
-        std::fprintf(stderr, "tumblewick: cannot create the data directory %s\n", dataDirectory_.c_str());
+    if (!isDirectory(dataDirectory_, why)) {
+        std::fprintf(stderr, "tumblewick: cannot use the data directory '%s': %s\n", dataDirectory_.c_str(),
+                     (error ? error.message() : why).c_str());
+        return false;
+    }
+    // Two copies on one directory would each overwrite the other's saves.
+    if (DataDirectoryLock::acquire(dataDirectory_, dataLock_) == DataDirectoryLock::Outcome::HeldByAnother) {
+        std::fprintf(stderr, "tumblewick: another copy of the game is running on the data directory '%s'\n",
+                     dataDirectory_.c_str());
         return false;
     }
 
@@ -137,6 +192,9 @@ bool DesktopApp::init()
         audio = std::make_unique<engine::NullAudioEngine>(false);
     engine::AudioEngine::install(std::move(audio));
 
+    // Only the dumps of scripted runs show the host calls.
+    if (!scripted_)
+        engine::HostBridge::getInstance()->setCallLogLimit(0);
     if (scripted_)
         GameApplication::setClockForTesting([this] { return kScriptedClockStart + std::int32_t(clockSeconds_); });
 
@@ -167,6 +225,9 @@ bool DesktopApp::init()
 
 DesktopApp::~DesktopApp()
 {
+    // Only the dumps of scripted runs show the host calls.
+    if (!scripted_)
+        engine::HostBridge::getInstance()->setCallLogLimit(0);
     if (scripted_)
         GameApplication::setClockForTesting({});
     engine::Director* director = engine::Director::getInstance();
@@ -177,7 +238,9 @@ DesktopApp::~DesktopApp()
         director->setRenderer(nullptr);
         renderer_.reset();
     }
-    engine::KeyValueStore::shared()->checkpoint();
+    // The store closes (saving what it kept in memory) while this copy
+    // still holds the data directory.
+    engine::KeyValueStore::install(nullptr);
     engine::AudioEngine::install(nullptr);
     host_.reset();
     window_.reset();
@@ -186,11 +249,27 @@ DesktopApp::~DesktopApp()
 
 int DesktopApp::run()
 {
+    const int code = runMode();
+    if (stopSignal == 0)
+        return code;
+    // As when the phone sends the app away: the game saves what it keeps
+    // for the background.
+    enterBackground();
+    std::fprintf(stderr, "tumblewick: stopped by %s\n", stopSignal == SIGINT ? "SIGINT" : "SIGTERM");
+    return 128 + stopSignal;
+}
+
+int DesktopApp::runMode()
+{
     if (!options_.scriptPath.empty()) {
         ScriptRunner runner;
         if (!runner.load(options_.scriptPath))
             return ScriptRunner::kExitBadScript;
-        return runner.run(*this);
+        // With a monkey the script leads the way, e.g. into one game, and
+        // the monkey plays on from there.
+        const int code = runner.run(*this);
+        if (code != ScriptRunner::kExitOk || !options_.monkeySeed)
+            return code;
     }
     if (options_.monkeySeed) {
         Monkey monkey(*options_.monkeySeed);
@@ -509,5 +588,5 @@ std::string DesktopApp::topSceneName() const
 
 bool DesktopApp::hasEnded() const
 {
-    return engine::Director::getInstance()->hasEnded();
+    return engine::Director::getInstance()->hasEnded() || stopSignal != 0;
 }

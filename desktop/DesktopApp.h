@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+class DataDirectoryLock;
 class DesktopHost;
 class DesktopWindow;
 
@@ -36,7 +37,9 @@ public:
 
     // Plays the script or the monkey when the options ask for one, else runs
     // interactively until the window closes or the game ends; answers the
-    // process exit code.
+    // process exit code. SIGINT or SIGTERM ends any of them at the next
+    // frame, with the app sent to the background, and answers 128 + the
+    // signal's number.
     int run();
 
     // GameDriver
@@ -86,6 +89,7 @@ private:
     void toViewPixels(float x, float y, float& px, float& py) const;
     int fingerTouchId(std::int64_t finger);
     void sendTouch(int phase, int id, float px, float py);
+    int runMode();
     int runInteractive();
 
     CommandLine::Options options_;
@@ -96,6 +100,7 @@ private:
     std::uint64_t framesRun_ = 0;
     std::string dataDirectory_;
     std::string assetDirectory_;
+    std::unique_ptr<DataDirectoryLock> dataLock_;
     std::unique_ptr<DesktopWindow> window_;
     std::unique_ptr<engine::GLES2Renderer> renderer_;
     std::unique_ptr<DesktopHost> host_;

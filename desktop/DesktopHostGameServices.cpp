@@ -117,14 +117,16 @@ void DesktopHostGameServices::load()
         std::fprintf(stderr, "tumblewick: %s is damaged; the local game services start empty\n", storePath_.c_str());
         return;
     }
-    if (auto scores = document.FindMember("scores"); scores != document.MemberEnd() && scores->value.IsObject())
+    // Read through const iterators, whose comparison is unambiguous in C++20.
+    const rapidjson::Value& root = document;
+    if (auto scores = root.FindMember("scores"); scores != root.MemberEnd() && scores->value.IsObject())
         for (const auto& board : scores->value.GetObject())
             if (board.value.IsArray())
                 for (const auto& score : board.value.GetArray())
                     if (score.IsInt64())
                         scores_[board.name.GetString()].push_back(score.GetInt64());
-    if (auto achievements = document.FindMember("achievements");
-        achievements != document.MemberEnd() && achievements->value.IsObject())
+    if (auto achievements = root.FindMember("achievements");
+        achievements != root.MemberEnd() && achievements->value.IsObject())
         for (const auto& achievement : achievements->value.GetObject())
             if (achievement.value.IsNumber())
                 achievements_[achievement.name.GetString()] = achievement.value.GetDouble();

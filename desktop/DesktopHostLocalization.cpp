@@ -62,8 +62,10 @@ DesktopHostLocalization::Table DesktopHostLocalization::readTable(const std::str
         std::fprintf(stderr, "tumblewick: %s is not a JSON object of texts; ignored\n", path.c_str());
         return {};
     }
+    // Read through const iterators, whose comparison is unambiguous in C++20.
+    const rapidjson::Value& texts = document;
     Table table;
-    for (const auto& member : document.GetObject())
+    for (const auto& member : texts.GetObject())
         if (member.value.IsString())
             table.emplace(member.name.GetString(), member.value.GetString());
     return table;

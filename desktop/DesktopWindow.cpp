@@ -138,7 +138,12 @@ bool DesktopWindow::setLandscape(bool landscape)
     drawableSize(width, height);
     if ((width > height) == landscape)
         return false;
-    resize(height, width);
+    // Swapping the sides turns every shape but a square, which counts as
+    // portrait: that one turns to landscape by growing a third wider.
+    if (width == height)
+        resize(width * 4 / 3, height);
+    else
+        resize(height, width);
     return true;
 }
 

@@ -25,8 +25,9 @@ public:
     void drawableSize(int& width, int& height) const;
     // Resizes the window so its drawable is (about) width × height pixels.
     void resize(int width, int height);
-    // Turns a portrait window into landscape or back by swapping its width
-    // and height; false when it already has that orientation.
+    // Turns the window to landscape or portrait, whatever its shape, by
+    // swapping its width and height (a square grows a third wider to turn
+    // to landscape); false when it already has that orientation.
     bool setLandscape(bool landscape);
 
     // Dots per inch of the screen the window is on, as SDL reports it; a

@@ -165,6 +165,8 @@ std::string SceneDump::toJson()
         writer.EndObject();
     }
     writer.EndArray();
+    writer.Key("host_calls_dropped");
+    writer.Uint64(engine::HostBridge::getInstance()->droppedCallCount());
 
     writer.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";

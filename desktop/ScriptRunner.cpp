@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -37,6 +38,12 @@ int ScriptRunner::framesFor(float seconds)
 
 bool ScriptRunner::load(const std::string& path)
 {
+    // A directory opens as a stream that reads nothing.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        std::fprintf(stderr, "tumblewick: the script %s is a directory\n", path.c_str());
+        return false;
+    }
     std::ifstream file(path);
     if (!file) {
         std::fprintf(stderr, "tumblewick: cannot read the script %s\n", path.c_str());

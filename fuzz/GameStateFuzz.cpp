@@ -13,6 +13,7 @@
 #include "model/Level.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/host/HostBridge.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/MemoryKeyValueStore.h"
 
@@ -73,5 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     GameInfoManager::resetSharedManagerForTesting();
     engine::AutoreleasePool::instance().drain();
+    // The score submissions are logged as host calls; a log that grew with
+    // every input would look like a leak to the fuzzer and slow every run.
+    engine::HostBridge::getInstance()->clearCallLog();
     return 0;
 }

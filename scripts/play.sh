@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the packages when missing, builds the game and its placeholder
 # assets, and starts it in a window. Without a display it runs headless for a
-# few seconds and writes what it showed to ./tumblewick-screenshot.png.
+# few seconds and writes what it showed to tumblewick-screenshot.png in the
+# build directory, outside what git tracks.
 # Extra arguments go to the game (see README.md for the flags).
 # BUILD_DIR=DIR builds and runs in DIR instead of build/.
 set -euo pipefail
@@ -18,7 +19,7 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec "$game" "$@"
 fi
 
-screenshot="$PWD/tumblewick-screenshot.png"
+screenshot="$build_dir/tumblewick-screenshot.png"
 script="$(mktemp --suffix=.twk)"
 trap 'rm -f "$script"' EXIT
 cat >"$script" <<SCRIPT

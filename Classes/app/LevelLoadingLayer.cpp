@@ -1,5 +1,7 @@
 #include "app/LevelLoadingLayer.h"
 
+#include "app/LevelLoadingScene.h"
+
 #include "widgets/LocalizedLabel.h"
 #include "widgets/MenuFont.h"
 
@@ -24,6 +26,7 @@ bool LevelLoadingLayer::initWithColor(const engine::Color4B& color)
         addChild(loadingLabel_);
     }
     setContentSize(getContentSize());
+    setKeypadEnabled(true);
     return true;
 }
 
@@ -32,4 +35,10 @@ void LevelLoadingLayer::setContentSize(const engine::Size& size)
     engine::ColorLayer::setContentSize(size);
     if (loadingLabel_)
         loadingLabel_->setPosition({size.width / 2, size.height / 2});
+}
+
+void LevelLoadingLayer::keyBackClicked()
+{
+    if (auto* scene = dynamic_cast<LevelLoadingScene*>(getParent()))
+        scene->backButtonTapped();
 }

@@ -16,6 +16,8 @@ public:
     using engine::ColorLayer::initWithColor;
     // Keeps the label centred when the screen turns.
     void setContentSize(const engine::Size& size) override;
+    // Hands the back key to the loading scene it is the main layer of.
+    void keyBackClicked() override;
 
     LocalizedLabel* getLoadingLabel() const { return loadingLabel_; }
 

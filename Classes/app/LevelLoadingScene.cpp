@@ -43,51 +43,86 @@ bool LevelLoadingScene::isLandscapeRequired() const
 void LevelLoadingScene::onEnterTransitionDidFinish()
 {
     Scene::onEnterTransitionDidFinish();
-    // The play scene is built once, while "Loading" is on screen; coming back
-    // from it must not build another.
-    if (!returning_ && !preparedScene_)
-        preparedScene_ = getLevel()->scene();
-
-    engine::Director* director = engine::Director::getInstance();
-    const bool landscape = Orientation::isLandscape(Orientation::currentOrientation());
+    waitedSeconds_ = 0;
     if (returning_) {
-        turnToPortrait();
-    } else if (getLevel()->getRequiresLandscape() && !landscape) {
-        Orientation::setLandscapeOrientation(true);
-        setContentSize(director->getVisibleSize());
+        turnTo(false);
+    } else {
+        const bool landscape = getLevel()->getRequiresLandscape();
+        turnTo(landscape);
+        // A host that turns during the call has already made the surface.
+        if (landscape == Orientation::isLandscape(Orientation::currentOrientation()))
+            prepareScene();
     }
     scheduleUpdate();
 }
 
-void LevelLoadingScene::turnToPortrait()
+void LevelLoadingScene::prepareScene()
 {
-    if (!Orientation::isLandscape(Orientation::currentOrientation()))
+    // Built once, while "Loading" is on screen; coming back from the play
+    // scene must not build another.
+    if (sceneMade_)
         return;
-    Orientation::setLandscapeOrientation(false);
+    sceneMade_ = true;
+    preparedScene_ = getLevel()->scene();
+}
+
+void LevelLoadingScene::turnTo(bool landscape)
+{
+    const bool current = Orientation::isLandscape(Orientation::currentOrientation());
+    if (pendingTurn_ ? *pendingTurn_ == landscape : current == landscape)
+        return;
+    pendingTurn_ = landscape;
+    if (current == landscape) {
+        // A turn to the other orientation was asked and has not come yet:
+        // asking for this one calls it off.
+        Orientation::requestOrientation(landscape);
+    } else {
+        Orientation::setLandscapeOrientation(landscape);
+    }
     setContentSize(engine::Director::getInstance()->getVisibleSize());
 }
 
-void LevelLoadingScene::update(float /*dt*/)
+void LevelLoadingScene::backButtonTapped()
+{
+    // Once the play scene is pushed, or on the way out, the key is not ours.
+    if (returning_)
+        return;
+    returning_ = true;
+    preparedScene_ = nullptr;
+    waitedSeconds_ = 0;
+    turnTo(false);
+}
+
+void LevelLoadingScene::update(float dt)
 {
     const bool landscape = Orientation::isLandscape(Orientation::currentOrientation());
+    if (pendingTurn_ == landscape)
+        pendingTurn_.reset();
+    waitedSeconds_ += dt;
+    // A host that does not turn the screen must not leave "Loading" up: the
+    // scene goes on with the screen as it is, and a later wait asks again.
+    const bool waitedEnough = waitedSeconds_ >= kOrientationWaitSeconds;
+    if (waitedEnough)
+        pendingTurn_.reset();
+    const bool wanted = !returning_ && getLevel()->getRequiresLandscape();
+    if (landscape != wanted && !waitedEnough)
+        return;
     if (!returning_) {
-        if (landscape != getLevel()->getRequiresLandscape())
-            return;
+        prepareScene();
         if (!preparedScene_) {
             // A level without a play scene cannot be entered: go back to the
             // town the way a finished game does.
             std::fprintf(stderr, "LevelLoadingScene: level \"%s\" has no play scene; back to the town\n",
                          getLevel()->getKey().c_str());
             returning_ = true;
-            turnToPortrait();
+            waitedSeconds_ = 0;
+            turnTo(false);
             return;
         }
         unscheduleUpdate();
         pushLevelScene();
         return;
     }
-    if (landscape)
-        return;
     unscheduleUpdate();
     popSceneFaded();
 }

@@ -19,5 +19,10 @@ void Orientation::setLandscapeOrientation(bool landscape)
 {
     if (landscape == isLandscape(currentOrientation()))
         return;
+    requestOrientation(landscape);
+}
+
+void Orientation::requestOrientation(bool landscape)
+{
     JavaHost::setOrientation(landscape);
 }

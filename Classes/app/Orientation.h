@@ -21,4 +21,7 @@ public:
     // Asks the host only when the wanted orientation differs from the
     // current one.
     static void setLandscapeOrientation(bool landscape);
+    // Asks the host whatever the current orientation, which also calls off
+    // a turn asked before that has not happened yet.
+    static void requestOrientation(bool landscape);
 };

@@ -11,6 +11,8 @@
 
 #include "engine/base/Color4F.h"
 #include "engine/base/Rect.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/CallFunc.h"
 #include "engine/time/DelayTime.h"
 #include "engine/time/FadeOut.h"
@@ -143,6 +145,25 @@ bool CoinShootingLevelLayer::initWithColor(const engine::Color4B& color)
     floor_->setPosition({size.width / 2, size.height / 3});
     addChild(floor_, kFloorZOrder);
 
+    // A child of the background colour, so that it is drawn over the fill
+    // and under everything else of the layer.
+    scenery_ = engine::Sprite::create(kSceneryImage);
+    if (scenery_ && getBackground()) {
+        scenery_->setAnchorPoint({0, 0});
+        getBackground()->addChild(scenery_);
+        // The scores cover hides the labels above the scores line until the
+        // first game; it shows the same scenery, not a blank sky. Its top
+        // two thirds of the image lie over the cover, which starts a third up.
+        const engine::Size& image = scenery_->getContentSize();
+        coverScenery_ = engine::Sprite::createWithTexture(scenery_->getTexture(),
+                                                          engine::Rect(0, 0, image.width, image.height * 2 / 3));
+        if (coverScenery_ && getScoresCover()) {
+            coverScenery_->setAnchorPoint({0, 0});
+            getScoresCover()->addChild(coverScenery_);
+        }
+        fitScenery();
+    }
+
     AudioPlayer::sharedPlayer()->preloadEffects(preloadedSounds());
     AnimatedSprite::preloadAnimation(kCoinHitAnimation);
     AnimatedSprite::preloadAnimation(kGoldCoinHitAnimation);
@@ -167,6 +188,23 @@ void CoinShootingLevelLayer::setContentSize(const engine::Size& size)
 {
     ShootingLevelLayer::setContentSize(size);
     apexLevel_ = size.height + kApexHeight;
+    fitScenery();
+}
+
+void CoinShootingLevelLayer::fitScenery()
+{
+    if (!scenery_)
+        return;
+    const engine::Size& image = scenery_->getContentSize();
+    const engine::Size& size = getContentSize();
+    if (image.width <= 0 || image.height <= 0)
+        return;
+    for (engine::Sprite* sprite : {scenery_.get(), coverScenery_.get()}) {
+        if (!sprite)
+            continue;
+        sprite->setScaleX(size.width / image.width);
+        sprite->setScaleY(size.height / image.height);
+    }
 }
 
 void CoinShootingLevelLayer::restart()
@@ -280,10 +318,8 @@ void CoinShootingLevelLayer::cowboyTosserDidEnter(CowboyCoinTosser* tosser)
     if (coin && arrow) {
         coin->setAnchorPoint({0.5f, 0});
         const engine::Rect box = tosser->getBoundingBox();
-        const engine::Point bottomLeft = convertToNodeSpace(box.origin);
-        const float x = cowboyRunningRight(tosser) ? bottomLeft.x + box.size.width - kCoinInset
-                                                   : bottomLeft.x + kCoinInset;
-        coin->setPosition({x, bottomLeft.y + kCoinLift});
+        const float x = cowboyRunningRight(tosser) ? box.maxX() - kCoinInset : box.minX() + kCoinInset;
+        coin->setPosition({x, box.minY() + kCoinLift});
         coin->setVelocity({0, kTossSpeed});
         coin->setAtRest(false);
         coin->playSpinAnimation();
@@ -334,6 +370,8 @@ void CoinShootingLevelLayer::cowboyTosserDidRunOffScreen(CowboyCoinTosser* tosse
 
 bool CoinShootingLevelLayer::pointShot(const engine::Point& point)
 {
+    // The point and the sprites' boxes are in the layer's space; the marks
+    // take a point of the world.
     const engine::Point world = convertToWorldSpace(point);
     bool hit = false;
 
@@ -346,9 +384,9 @@ bool CoinShootingLevelLayer::pointShot(const engine::Point& point)
         box.origin.y -= 2 * box.size.height;
         box.size.width *= kCoinHitGrowth;
         box.size.height *= kCoinHitGrowth;
-        if (!box.containsPoint(world))
+        if (!box.containsPoint(point))
             continue;
-        hits[coin->getType()].push_back({coin, box.midX() - world.x, false});
+        hits[coin->getType()].push_back({coin, box.midX() - point.x, false});
         bounceCounts_[coin] = 0;
         hit = true;
     }
@@ -384,7 +422,7 @@ bool CoinShootingLevelLayer::pointShot(const engine::Point& point)
         engine::Rect box = tosser->getBoundingBox();
         box.size.width *= kTosserHitShare;
         box.size.height *= kTosserHitShare;
-        if (!tosser->getInvincible() && box.containsPoint(world))
+        if (!tosser->getInvincible() && box.containsPoint(point))
             shot.emplace_back(tosser);
     }
     for (CowboyCoinTosser* tosser : shot) {

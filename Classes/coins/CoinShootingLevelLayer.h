@@ -18,6 +18,10 @@ class CoinShootingLevelLayerDelegate;
 class ColouredNode;
 class CowboyCoinTosser;
 
+namespace engine {
+class Sprite;
+}
+
 // The coin shooter's play field: tossers walk in along a line a third of the
 // way up and toss silver coins, which fly under gravity, bounce off the side
 // walls and land on the floor strip; an arrow at the top edge marks each
@@ -56,6 +60,8 @@ public:
     static constexpr char kCoinHitAnimation[] = "CoinShooter/CoinHit";
     static constexpr char kGoldCoinHitAnimation[] = "CoinShooter/GoldCoinHit";
     static constexpr char kFeetSound[] = "Coin Tosser/TWK_CT-Feet coin tosser-";
+    // The street scene behind the play, stretched over the whole layer.
+    static constexpr char kSceneryImage[] = "CoinShooter/Background.png";
     static const std::map<CoinSpriteType, std::vector<std::string>> kHitSounds;
     static const std::map<CoinSpriteType, std::vector<std::string>> kBonusSounds;
     static const std::map<CoinSpriteType, std::vector<std::string>> kFloorSounds;
@@ -118,6 +124,7 @@ private:
     // A tosser still walking in at the end of play fades out instead.
     void fadeOutTosser(CowboyCoinTosser* tosser);
     void moveCoin(CoinSprite* coin, float dt);
+    void fitScenery();
 
     std::vector<engine::RefPtr<CoinSprite>> coins_;
     CoinShootingLevelLayerDelegate* delegate_ = nullptr;
@@ -126,5 +133,10 @@ private:
     float apexLevel_ = 0;
     std::map<CoinSprite*, std::int32_t> bounceCounts_;
     engine::RefPtr<ColouredNode> floor_;
+    // The scenery, none when its image is missing (the plain colour shows),
+    // and its part above the scores line that the scores cover shows until
+    // the first game starts.
+    engine::RefPtr<engine::Sprite> scenery_;
+    engine::RefPtr<engine::Sprite> coverScenery_;
     bool playOver_ = false;
 };

@@ -218,7 +218,11 @@ void DancingLevelLayer::startGame()
     waitForNextLevel_ = false;
     switchToDancing();
     dancingCowboy_->setScale(kCowboyScale);
-    dancingCowboy_->playDanceLoop(kMusicTempo);
+    // Between stages the wheel, the music and the dance go on: the dance
+    // starts with the first step, so restarting it later would put it off
+    // the beat.
+    if (!spinner_->isSpinning())
+        dancingCowboy_->playDanceLoop(kMusicTempo);
     if (delegate_)
         delegate_->playMusic();
     gameStartTime_ = now();
@@ -401,10 +405,11 @@ void DancingLevelLayer::playDancingCowboyAnimation(SymbolType kind)
     };
     if (kind < SymbolTypeLeft || kind > SymbolTypeReload)
         return;
-    dodgingCowboy_->stopAllActions();
+    const Reaction reaction = kReactions[static_cast<std::size_t>(kind)];
+    DancingCowboy* cowboy = dodgingCowboy_;
+    cowboy->stopAllActions();
     switchToDodging();
-    (dodgingCowboy_.get()->*kReactions[kind])(kMusicTempo, nullptr, [this](engine::Ref*) { switchToDancing(); },
-                                              nullptr);
+    (cowboy->*reaction)(kMusicTempo, nullptr, [this](engine::Ref*) { switchToDancing(); }, nullptr);
 }
 
 void DancingLevelLayer::switchToDancing()

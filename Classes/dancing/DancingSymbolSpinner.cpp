@@ -303,7 +303,11 @@ void DancingSymbolSpinner::hasStoppedSpinning()
 
 void DancingSymbolSpinner::swapSprites()
 {
-    rightHanded_ = rightHandedSetting();
+    // Two toggles within one step leave the wheel as it was.
+    const bool rightHanded = rightHandedSetting();
+    if (rightHanded == rightHanded_)
+        return;
+    rightHanded_ = rightHanded;
     for (int k = 1; k < segments_ / 2; ++k) {
         const auto a = static_cast<std::size_t>(wrap(targetIndex_ - k));
         const auto b = static_cast<std::size_t>(wrap(targetIndex_ + k));

@@ -81,7 +81,7 @@ public:
     void incrementIndexes();
     // The end of a step: a pending mirror is made now.
     void hasStoppedSpinning();
-    // Mirrors the wheel about the crosshair for the current hand.
+    // Mirrors the wheel about the crosshair when the hand has changed.
     void swapSprites();
     // Observer of kGameSettingsLeftHandedToggled: mirrors now, or at the end
     // of the step in progress.

@@ -73,6 +73,14 @@ bool ShootingGalleryLevelLayer::initWithColor(const engine::Color4B& color)
     gridNode_->setContentSize({side, side});
     gridNode_->setPosition({size.width / 2, size.height * 2 / 3});
     addChild(gridNode_, 0);
+    // Scenery only: without its image the targets still play on white.
+    engine::Sprite* backdrop = engine::Sprite::create(kBackdropImage);
+    if (backdrop && backdrop->getContentSize().width > 0) {
+        backdrop->setAnchorPoint({0.5f, 0});
+        backdrop->setPosition({side / 2, 0});
+        backdrop->setScale(side / (backdrop->getContentSize().width * kBackdropGridShare));
+        gridNode_->addChild(backdrop, kBackdropZOrder);
+    }
     for (int row = 0; row < kGridRows; ++row) {
         for (int column = 0; column < kGridColumns; ++column) {
             AnimatedSprite* cell = AnimatedSprite::create();

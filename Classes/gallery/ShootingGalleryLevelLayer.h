@@ -30,6 +30,11 @@ public:
     static constexpr int kCellCount = kGridColumns * kGridRows;
     // z-order of the marks of shots in the grid: behind every cell.
     static constexpr int kMarksZOrder = -4;
+    // The shop front behind the grid: its windows take the middle two thirds
+    // of its width, and its bottom edge is the grid's.
+    static constexpr char kBackdropImage[] = "SHOOTING GALLERY/Backdrop.png";
+    static constexpr float kBackdropGridShare = 2.0f / 3.0f;
+    static constexpr int kBackdropZOrder = -5;
     static constexpr int kBonusBarZOrder = 10;
 
     static ShootingGalleryLevelLayer* create(const engine::Color4B& color);

@@ -592,13 +592,22 @@ SurfaceNode* HobbyHorseLevelLayer::createNextSurface()
                 if (newWidth >= margin) {
                     blank->setContentSize({newWidth, blank->getContentSize().height});
                 } else {
+                    // The blank before it takes its place, stretched to end
+                    // three rider widths before the landing; blanks that
+                    // would not keep their shortest width then go as well.
+                    // The barrel ledge itself is never changed.
                     blank->removeFromParent();
-                    const auto& children = course_->getChildren();
-                    if (!children.empty()) {
-                        engine::Node* stretched = children.back();
-                        stretched->setContentSize(
-                            {std::max(landX - margin - stretched->getPosition().x, 0.0f),
-                             stretched->getContentSize().height});
+                    const float shortest = 2.5f * cb.size.width;
+                    while (!course_->getChildren().empty()) {
+                        engine::Node* stretched = course_->getChildren().back();
+                        if (stretched == barrelLedge.get())
+                            break;
+                        if (landX - margin - stretched->getPosition().x >= shortest) {
+                            stretched->setContentSize(
+                                {landX - margin - stretched->getPosition().x, stretched->getContentSize().height});
+                            break;
+                        }
+                        stretched->removeFromParent();
                     }
                 }
             }

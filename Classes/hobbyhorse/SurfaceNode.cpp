@@ -4,6 +4,10 @@
 #include "sprites/Animation.h"
 #include "sprites/ColouredNode.h"
 
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -16,6 +20,10 @@ constexpr double kTallestObstacle = 220;
 // The margins before the first and after the last spread slot, in units.
 constexpr float kSpreadMargin = 0.25f;
 constexpr int kTopEdgeZOrder = 1;
+// The rock face drawn over the block: copies of a picture that repeats
+// across its width, laid side by side and scaled to the block's height;
+// without the picture the block shows its plain colour.
+constexpr char kRockFaceImage[] = "Hoofwhirl/LedgeRock.png";
 
 } // namespace
 
@@ -36,6 +44,16 @@ bool SurfaceNode::init(float width, float height, engine::Array<ObstacleNode>* o
 {
     if (!initWithColor(kSurfaceColor))
         return false;
+    // Ledges show rock; a tunnel ceiling (no top edge) stays a plain block,
+    // since the distance label is drawn over it at the top of the screen.
+    if (withTopEdge)
+        rockTexture_ = engine::TextureCache::getInstance()->addImage(kRockFaceImage);
+    if (rockTexture_) {
+        rockFace_ = engine::Node::create();
+        if (!rockFace_)
+            return false;
+        addChild(rockFace_);
+    }
     if (obstacles && !obstacles->empty()) {
         obstacles_ = obstacles;
         obstaclePosition_ = position;
@@ -88,8 +106,37 @@ bool SurfaceNode::init(float width, float height, engine::Array<ObstacleNode>* o
 void SurfaceNode::setContentSize(const engine::Size& size)
 {
     PhysicsColouredNode::setContentSize(size);
+    layOutRockFace();
     if (topEdge_)
         topEdge_->setContentSize({size.width, kTopEdgeHeight});
+}
+
+void SurfaceNode::layOutRockFace()
+{
+    if (!rockFace_)
+        return;
+    const engine::Size& size = getContentSize();
+    rockFace_->removeAllChildren();
+    engine::Sprite* probe = engine::Sprite::createWithTexture(rockTexture_);
+    if (!probe || size.width <= 0 || size.height <= 0)
+        return;
+    const engine::Size picture = probe->getContentSize();
+    if (picture.width <= 0 || picture.height <= 0)
+        return;
+    // As many copies as keep the picture near its own proportions.
+    const float scaleY = size.height / picture.height;
+    const long copies = std::max(1L, std::lround(size.width / (picture.width * scaleY)));
+    const float copyWidth = size.width / static_cast<float>(copies);
+    for (long i = 0; i < copies; ++i) {
+        engine::Sprite* copy = i == 0 ? probe : engine::Sprite::createWithTexture(rockTexture_);
+        if (!copy)
+            return;
+        copy->setAnchorPoint({0, 0});
+        copy->setPosition({copyWidth * static_cast<float>(i), 0});
+        copy->setScaleX(copyWidth / picture.width);
+        copy->setScaleY(scaleY);
+        rockFace_->addChild(copy);
+    }
 }
 
 void SurfaceNode::playRockFallAnimation()

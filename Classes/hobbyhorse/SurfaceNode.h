@@ -5,8 +5,11 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Node.h"
 
 class ColouredNode;
+
 
 // Where the obstacles of a ledge stand. The values are fixed.
 enum ObstaclePosition {
@@ -22,8 +25,9 @@ enum ObstaclePosition {
 
 inline constexpr char kRockFallAnimation[] = "HobbyHorseJumping/RockFall";
 
-// One ledge of ground or a tunnel ceiling: a solid grey block, optionally
-// with a lighter strip along its top edge and obstacles standing on it.
+// One ledge of ground or a tunnel ceiling: a solid block, a ledge showing a
+// rock face and a lighter strip along its top edge, with obstacles standing
+// on it.
 class SurfaceNode : public PhysicsColouredNode {
 public:
     // Height of the top-edge strip, which straddles the top edge.
@@ -44,11 +48,14 @@ public:
     virtual void setHasRoof(bool hasRoof) { hasRoof_ = hasRoof; }
 
     ColouredNode* getTopEdge() const { return topEdge_; }
+    // The copies of the rock picture over a ledge; none on a ceiling or
+    // without the picture.
+    engine::Node* getRockFace() const { return rockFace_; }
 
     // Rocks crumble from the top-left corner (a perfect landing).
     void playRockFallAnimation();
 
-    // The top-edge strip follows the width.
+    // The rock face follows the size, the top-edge strip the width.
     void setContentSize(const engine::Size& size) override;
 
 protected:
@@ -57,8 +64,12 @@ protected:
               bool withTopEdge);
 
 private:
+    void layOutRockFace();
+
     engine::RefPtr<engine::Array<ObstacleNode>> obstacles_;
     ObstaclePosition obstaclePosition_ = ObstaclePositionSpread;
     bool hasRoof_ = false;
     engine::RefPtr<ColouredNode> topEdge_;
+    engine::RefPtr<engine::Node> rockFace_;
+    engine::RefPtr<engine::Texture2D> rockTexture_;
 };

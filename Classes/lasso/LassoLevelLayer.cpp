@@ -146,6 +146,7 @@ LassoLevelLayer::LassoLevelLayer()
 
 LassoLevelLayer::~LassoLevelLayer()
 {
+    forgetAnimals();
     engine::NotificationCenter::getInstance()->removeObserver(this, kGameSettingsLeftHandedToggled);
     AudioPlayer::sharedPlayer()->unloadEffects({kMooSounds.begin(), kMooSounds.end()});
 }
@@ -465,7 +466,8 @@ void LassoLevelLayer::lassoDidLand(engine::Ref* object)
         } else {
             record = LassoSpriteScore::create(animal, 0, false, {0, 0});
         }
-        animal->setState(LassoAnimalStateCaught, this,
+        // No target: a pending capture must not keep the layer alive.
+        animal->setState(LassoAnimalStateCaught, nullptr,
                          [this](engine::Ref* score) { animalCaptureAnimationDidFinish(score); }, record);
     }
 
@@ -617,6 +619,15 @@ void LassoLevelLayer::showCaptureScore(long score, bool highlighted, const engin
         engine::RemoveSelf::create()));
 }
 
+void LassoLevelLayer::forgetAnimals()
+{
+    // A caught animal's pending completion holds its score record, which
+    // holds the animal: dropping it lets both go.
+    for (LassoSprite* animal : animals_)
+        animal->setAnimationCompletion(nullptr, {}, nullptr);
+    animals_.clear();
+}
+
 bool LassoLevelLayer::unlistAnimal(LassoSprite* animal)
 {
     auto found = std::find(animals_.begin(), animals_.end(), engine::RefPtr<LassoSprite>(animal));
@@ -658,7 +669,7 @@ void LassoLevelLayer::restart()
     dropAim();
     for (LassoSprite* animal : animals_)
         animal->removeFromParent();
-    animals_.clear();
+    forgetAnimals();
     for (LassoLoopSprite* loop : loops_)
         loop->removeFromParent();
     loops_.clear();

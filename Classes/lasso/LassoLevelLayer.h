@@ -134,7 +134,7 @@ public:
 protected:
     // Preloads the game's animations and moos.
     LassoLevelLayer();
-    // Stops observing the setting and unloads the moos.
+    // Stops observing the setting, forgets the animals and unloads the moos.
     ~LassoLevelLayer() override;
 
 private:
@@ -146,6 +146,8 @@ private:
     void showCaptureScore(long score, bool highlighted, const engine::Point& at);
     void removeArrow(LassoSprite* animal);
     bool isAimingTouchIn(const std::vector<engine::Touch*>& touches) const;
+    // Empties the list, dropping the captures still under way.
+    void forgetAnimals();
     // Removes the animal from the list; false when it was not listed.
     bool unlistAnimal(LassoSprite* animal);
 

@@ -6,6 +6,7 @@
 #include "widgets/MenuFont.h"
 
 #include "engine/render/NineSliceSprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
@@ -31,6 +32,24 @@ constexpr CreditItem kCreditItems[] = {
     {"FontBy", 15, false, &MenuAboutLayer::fontButtonTapped, 0},
 };
 
+// The headings' yellow is unreadable on the white page: each heading sits
+// on a dark ribbon a little wider than its text. The ribbon's band (all but
+// its folded tails, the lowest eighth) is centred on the label.
+void addHeadingRibbon(engine::Node* label)
+{
+    engine::Sprite* ribbon = engine::Sprite::create(MenuAboutLayer::kHeadingRibbonImage);
+    if (!ribbon)
+        return;
+    const engine::Size text = label->getContentSize(), image = ribbon->getContentSize();
+    if (image.width <= 0 || image.height <= 0)
+        return;
+    ribbon->setAnchorPoint({0.5f, 0.56f});
+    ribbon->setPosition({text.width / 2, text.height / 2});
+    ribbon->setScaleX(text.width * 1.4f / image.width);
+    ribbon->setScaleY(text.height / image.height);
+    label->addChild(ribbon, -1);
+}
+
 } // namespace
 
 engine::Node* newLabel(const char* key, bool heading, float size, MenuAboutLayer* target,
@@ -40,6 +59,8 @@ engine::Node* newLabel(const char* key, bool heading, float size, MenuAboutLayer
     if (!label)
         return nullptr;
     label->setColor(heading ? MenuAboutLayer::kHeadingColor : MenuAboutLayer::kNameColor);
+    if (heading)
+        addHeadingRibbon(label);
     if (!target || !action)
         return label;
     engine::ControlButton* button = engine::ControlButton::create(label, engine::NineSliceSprite::create());

@@ -19,6 +19,7 @@ public:
 
     static constexpr engine::Color3B kHeadingColor{223, 194, 0};
     static constexpr engine::Color3B kNameColor{102, 102, 102};
+    static constexpr char kHeadingRibbonImage[] = "UI/DISPLAY/Credits_Heading.png";
 
     static MenuAboutLayer* create();
 

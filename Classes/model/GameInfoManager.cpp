@@ -88,25 +88,6 @@ GameStateValue* findMember(GameStateValue& object, const std::string& name)
     return const_cast<GameStateValue*>(findMember(static_cast<const GameStateValue&>(object), name));
 }
 
-// The member of an object that must be a container of the given type: added
-// empty when absent, emptied when it holds another type. object is an object.
-GameStateValue& containerMember(GameStateValue& object, const std::string& name, rapidjson::Type type,
-                                GameStateDocument::AllocatorType& allocator)
-{
-    if (GameStateValue* member = findMember(object, name)) {
-        if (member->GetType() != type) {
-            if (type == rapidjson::kArrayType)
-                member->SetArray();
-            else
-                member->SetObject();
-        }
-        return *member;
-    }
-    object.AddMember(GameStateValue(name.data(), static_cast<rapidjson::SizeType>(name.size()), allocator),
-                     GameStateValue(type), allocator);
-    return (object.MemberEnd() - 1)->value;
-}
-
 double storedPercent(const GameStateValue* progress, const std::string& key)
 {
     const GameStateValue* value = progress ? findMember(*progress, key) : nullptr;
@@ -216,17 +197,51 @@ void GameInfoManager::replaceUnreadableState(const std::string& storedText, cons
 {
     std::cerr << "GameInfoManager: the stored game state cannot be read (" << reason << "); starting afresh, the old "
               << "state is kept under \"" << kGameStateUnreadableKey << "\"\n";
-    engine::KeyValueStore::shared()->setString(kGameStateUnreadableKey, storedText);
+    unreadableStates_.keep({static_cast<std::int64_t>(std::floor(clock_())), reason, storedText});
     document_.SetObject();
     writer_.markAllChanged();
     save();
+}
+
+void GameInfoManager::keepWrongTypedPart(const std::string& path, const GameStateValue& part, const char* expected)
+{
+    std::string text;
+    GameStateWriter::write(part, text);
+    std::cerr << "GameInfoManager: the stored " << path << " is not " << expected << "; replaced, the old value is "
+              << "kept under \"" << kGameStateReplacedPartsKey << "\"\n";
+    replacedParts_.keep({static_cast<std::int64_t>(std::floor(clock_())), path + " is not " + expected, text});
+}
+
+GameStateValue& GameInfoManager::containerMember(GameStateValue& object, const std::string& name,
+                                                 const std::string& path, rapidjson::Type type)
+{
+    GameStateDocument::AllocatorType& allocator = document_.GetAllocator();
+    if (GameStateValue* member = findMember(object, name)) {
+        if (member->GetType() != type) {
+            const bool array = type == rapidjson::kArrayType;
+            keepWrongTypedPart(path, *member, array ? "an array" : "an object");
+            if (array)
+                member->SetArray();
+            else
+                member->SetObject();
+        }
+        return *member;
+    }
+    object.AddMember(GameStateValue(name.data(), static_cast<rapidjson::SizeType>(name.size()), allocator),
+                     GameStateValue(type), allocator);
+    return (object.MemberEnd() - 1)->value;
 }
 
 void GameInfoManager::readScores(const Level& level)
 {
     std::vector<engine::RefPtr<GameScore>>& scores = scores_[level.getKey()];
     scores.clear();
+    const std::string scoresPath = level.getKey() + "." + kLevelScoresKey;
     for (const GameStateValue& element : getScoresData(level).GetArray()) {
+        // The entry reads as a score of 0 and goes at the next new score.
+        if (const GameStateValue* value = findMember(element, kGameScoreScoreKey); !value || !value->IsInt())
+            keepWrongTypedPart(scoresPath + "[" + std::to_string(scores.size()) + "]", element,
+                               "a score with an integer \"score\"");
         std::string playerName;
         std::int32_t score = 0;
         double date = 0;
@@ -284,30 +299,31 @@ int GameInfoManager::getLevelLockedState(const Level& level) const
 GameStateValue& GameInfoManager::getLevelData(const Level& level)
 {
     writer_.markChanged(level.getKey());
-    return containerMember(document_, level.getKey(), rapidjson::kObjectType, document_.GetAllocator());
+    return containerMember(document_, level.getKey(), level.getKey(), rapidjson::kObjectType);
 }
 
 GameStateValue& GameInfoManager::getAchievementsData(const Level& level)
 {
-    return containerMember(getLevelData(level), kLevelAchievementsKey, rapidjson::kObjectType,
-                           document_.GetAllocator());
+    return containerMember(getLevelData(level), kLevelAchievementsKey, level.getKey() + "." + kLevelAchievementsKey,
+                           rapidjson::kObjectType);
 }
 
 GameStateValue& GameInfoManager::getScoresData(const Level& level)
 {
-    return containerMember(getLevelData(level), kLevelScoresKey, rapidjson::kArrayType, document_.GetAllocator());
+    return containerMember(getLevelData(level), kLevelScoresKey, level.getKey() + "." + kLevelScoresKey,
+                           rapidjson::kArrayType);
 }
 
 GameStateValue& GameInfoManager::getGlobalAchievementsData()
 {
     writer_.markChanged(kGlobalAchievementsKey);
-    return containerMember(document_, kGlobalAchievementsKey, rapidjson::kObjectType, document_.GetAllocator());
+    return containerMember(document_, kGlobalAchievementsKey, kGlobalAchievementsKey, rapidjson::kObjectType);
 }
 
 GameStateValue& GameInfoManager::getStatsData()
 {
     writer_.markChanged(kStatsKey);
-    return containerMember(document_, kStatsKey, rapidjson::kObjectType, document_.GetAllocator());
+    return containerMember(document_, kStatsKey, kStatsKey, rapidjson::kObjectType);
 }
 
 std::pair<Level*, Achievement*> GameInfoManager::getLevelAndAchievement(const std::string& key) const
@@ -452,11 +468,14 @@ double GameInfoManager::masterProgress(const Level& level) const
     return static_cast<double>(achievementsEarned(level)) / static_cast<double>(count) * kCompletePercent;
 }
 
-bool GameInfoManager::storeProgress(GameStateValue& progress, const std::string& key, double percent)
+bool GameInfoManager::storeProgress(GameStateValue& progress, const std::string& progressPath, const std::string& key,
+                                    double percent)
 {
     if (GameStateValue* stored = findMember(progress, key)) {
         if (stored->IsNumber() && !(percent > stored->GetDouble()))
             return false;
+        if (!stored->IsNumber())
+            keepWrongTypedPart(progressPath + "." + key, *stored, "a number");
         stored->SetDouble(percent);
         return true;
     }
@@ -487,7 +506,8 @@ void GameInfoManager::playerEarnedGlobalAchievement(const Achievement& achieveme
 
 void GameInfoManager::syncAchievement(const Level& level, const Achievement& achievement, double percent)
 {
-    bool stored = storeProgress(getAchievementsData(level), achievement.getKey(), clampPercent(percent));
+    bool stored = storeProgress(getAchievementsData(level), level.getKey() + "." + kLevelAchievementsKey,
+                                achievement.getKey(), clampPercent(percent));
     if (const Achievement* master = level.getMasterAchievement()) {
         double progress = masterProgress(level);
         syncGlobalAchievement(*master, progress);
@@ -500,7 +520,7 @@ void GameInfoManager::syncAchievement(const Level& level, const Achievement& ach
 void GameInfoManager::syncGlobalAchievement(const Achievement& achievement, double percent)
 {
     percent = clampPercent(percent);
-    bool stored = storeProgress(getGlobalAchievementsData(), achievement.getKey(), percent);
+    bool stored = storeProgress(getGlobalAchievementsData(), kGlobalAchievementsKey, achievement.getKey(), percent);
     auto linked = linkedStatistics_.find(achievement.getKey());
     if (linked != linkedStatistics_.end()) {
         auto target = static_cast<std::int64_t>(std::llround(achievement.getPointsRequired() * percent / 100));
@@ -526,6 +546,8 @@ void GameInfoManager::setStat(const std::string& name, std::int64_t value)
 {
     GameStateValue& stats = getStatsData();
     if (GameStateValue* stat = findMember(stats, name)) {
+        if (!stat->IsInt64())
+            keepWrongTypedPart(std::string(kStatsKey) + "." + name, *stat, "an integer");
         stat->SetInt64(value);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/GameStat.h"
+#include "model/GameStateArchive.h"
 #include "model/GameStateDocument.h"
 #include "model/GameStateWriter.h"
 
@@ -24,8 +25,12 @@ class Level;
 // document's pretty-printed JSON.
 inline constexpr char kGameStateKey[] = "game_state";
 // Where a stored state that could not be read is copied, unchanged, before
-// the store starts afresh, so a damaged save can still be recovered by hand.
+// the store starts afresh, so a damaged save can still be recovered by hand
+// (the last few copies, see GameStateArchive).
 inline constexpr char kGameStateUnreadableKey[] = "game_state_unreadable";
+// Where a part of a readable state that has the wrong JSON type is copied,
+// as JSON text, before it is replaced (kept the same way).
+inline constexpr char kGameStateReplacedPartsKey[] = "game_state_replaced_parts";
 
 // The one store of everything the player has achieved on this device: the
 // five levels in their fixed order, each level's best local scores, the
@@ -38,11 +43,16 @@ inline constexpr char kGameStateUnreadableKey[] = "game_state_unreadable";
 // highest first, at most 20), root.<level key>.achievements (percent by
 // achievement key), root.achievements (percent of the global achievements),
 // root.stats (integer statistics by name). A member of the wrong JSON type
-// reads as missing and is replaced when it is next needed.
+// reads as missing and is replaced when it is next needed, after a copy of
+// it has been kept under kGameStateReplacedPartsKey.
 class GameInfoManager {
 public:
     // Scores kept per level.
     static constexpr std::size_t kMaxScores = 20;
+    // Copies kept of unreadable states and of replaced parts of the state
+    // (one damaged state may have several).
+    static constexpr std::size_t kKeptUnreadableStates = 5;
+    static constexpr std::size_t kKeptReplacedParts = 20;
 
     // The process-wide store, built from the installed key-value store on
     // first use.
@@ -158,12 +168,21 @@ private:
 
     void loadStoredState();
     void replaceUnreadableState(const std::string& storedText, const char* reason);
+    // Keeps a copy of a part of the document (named by its path from the
+    // root) that does not have the type the layout gives it.
+    void keepWrongTypedPart(const std::string& path, const GameStateValue& part, const char* expected);
+    // The member of an object that must be a container of the given type:
+    // added empty when absent, emptied (after a copy is kept) when it holds
+    // another type. object is an object; path names the member.
+    GameStateValue& containerMember(GameStateValue& object, const std::string& name, const std::string& path,
+                                    rapidjson::Type type);
     void readScores(const Level& level);
     void addGlobalAchievement(Achievement* achievement, const char* linkedStatistic);
     double masterProgress(const Level& level) const;
-    // Stores percent under key in progress when it is absent, not a number
-    // or lower; true when something was stored.
-    bool storeProgress(GameStateValue& progress, const std::string& key, double percent);
+    // Stores percent under key in progress (at progressPath) when it is
+    // absent, not a number or lower; true when something was stored.
+    bool storeProgress(GameStateValue& progress, const std::string& progressPath, const std::string& key,
+                       double percent);
     void setStat(const std::string& name, std::int64_t value);
     void reportChallengeStat(const char* statName, std::int64_t n, const char* onceKey, const char* progressKey);
 
@@ -177,6 +196,8 @@ private:
     std::map<std::string, std::vector<engine::RefPtr<GameScore>>> scores_;
     std::vector<GameInfoManagerListener*> listeners_;
     std::function<double()> clock_;
+    GameStateArchive unreadableStates_{kGameStateUnreadableKey, kKeptUnreadableStates};
+    GameStateArchive replacedParts_{kGameStateReplacedPartsKey, kKeptReplacedParts};
 
     // Keeps the text of the parts of the document a save did not change.
     GameStateWriter writer_;

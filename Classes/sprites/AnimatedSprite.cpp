@@ -170,6 +170,12 @@ void AnimatedSprite::setTextureRect(const engine::Rect& rect)
     layoutSprite();
 }
 
+void AnimatedSprite::cleanup()
+{
+    completion_ = {};
+    engine::Node::cleanup();
+}
+
 void AnimatedSprite::clear()
 {
     cancelDelayedAnimation();

@@ -123,6 +123,10 @@ public:
     using engine::Node::addChild;
     // Stops this node's actions and the inner sprite's (the animation).
     void stopAllActions();
+    // A node cleaned up for good never completes its animation: the
+    // completion goes, with the object it retains, so a record that holds
+    // this sprite no longer keeps it alive.
+    void cleanup() override;
     // Advances the animation by dt × the playback speed.
     void update(float dt) override;
 

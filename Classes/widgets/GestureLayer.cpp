@@ -10,10 +10,12 @@ namespace {
 
 constexpr char kCancelTapKey[] = "GestureLayer.cancelTap";
 
+// The sum of the frame deltas the director has run, not frames times the
+// nominal interval: a frame that takes longer than its interval counts for
+// its real length, so a slow frame rate does not inflate pan speeds.
 double frameTime()
 {
-    const engine::Director* director = engine::Director::getInstance();
-    return director->getTotalFrames() * static_cast<double>(director->getAnimationInterval());
+    return engine::Director::getInstance()->getTotalTime();
 }
 
 std::function<double()>& clock()

@@ -29,8 +29,8 @@ public:
     static GestureLayer* create();
 
     // Seconds, from a clock that only has to be monotonic. The default is
-    // frame time (frames run × the director's animation interval), in step
-    // with the touches the director delivers once per frame; an empty
+    // the engine's frame time (the sum of the frame deltas run so far), in
+    // step with the touches the director delivers once per frame; an empty
     // function restores it.
     static void setClock(std::function<double()> secondsNow);
     static double now();

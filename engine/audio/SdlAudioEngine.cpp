@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace engine {
 
 namespace {
@@ -19,6 +22,29 @@ int mixerVolume(float volume)
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+// Runs call() with standard error sent to /dev/null: while SDL probes for a
+// device, the sound libraries it loads (ALSA, JACK, PulseAudio) write their
+// own diagnostics there, a dozen lines when there is no sound card. SDL's
+// error, which the caller logs, says what matters.
+template <typename Call>
+auto withLibraryChatterSilenced(Call call)
+{
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && devNull >= 0)
+        dup2(devNull, STDERR_FILENO);
+    if (devNull >= 0)
+        close(devNull);
+    auto result = call();
+    std::fflush(stderr);
+    if (saved >= 0) {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    return result;
+}
+
 } // namespace
 
 std::unique_ptr<SdlAudioEngine> SdlAudioEngine::open(int channels)
@@ -27,7 +53,7 @@ std::unique_ptr<SdlAudioEngine> SdlAudioEngine::open(int channels)
         std::fprintf(stderr, "audio: the mixer is already open\n");
         return nullptr;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (withLibraryChatterSilenced([] { return SDL_InitSubSystem(SDL_INIT_AUDIO); }) != 0) {
         std::fprintf(stderr, "audio: cannot start SDL audio: %s\n", SDL_GetError());
         return nullptr;
     }
@@ -35,8 +61,9 @@ std::unique_ptr<SdlAudioEngine> SdlAudioEngine::open(int channels)
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
         std::fprintf(stderr, "audio: no OGG decoder: %s\n", Mix_GetError());
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "audio: cannot open an audio device: %s\n", Mix_GetError());
+    if (withLibraryChatterSilenced([] { return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024); }) !=
+        0) {
+        std::fprintf(stderr, "audio: no sound: cannot open an audio device (%s)\n", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

@@ -1,5 +1,6 @@
 #include "engine/host/HostBridge.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -120,7 +121,15 @@ bool HostBridge::isRegistered(const std::string& classPath, const std::string& m
 std::optional<HostValue> HostBridge::call(const std::string& classPath, const std::string& method,
                                           const std::string& signature, const std::vector<HostValue>& args)
 {
-    callLog_.push_back({classPath, method, signature, args});
+    if (callLogLimit_ > 0) {
+        // Dropping half at a time keeps the cost of a call constant.
+        if (callLog_.size() >= callLogLimit_) {
+            const std::size_t dropped = std::max<std::size_t>(1, callLog_.size() / 2);
+            callLog_.erase(callLog_.begin(), callLog_.begin() + std::ptrdiff_t(dropped));
+            droppedCalls_ += dropped;
+        }
+        callLog_.push_back({classPath, method, signature, args});
+    }
     auto found = methods_.find(methodKey(classPath, method, signature));
     if (found == methods_.end())
         return std::nullopt;

@@ -15,8 +15,9 @@ namespace engine {
 // (as in "(Ljava/lang/String;J)V"). A call of a method that is not registered
 // is skipped: it answers nothing, and the typed conveniences answer false, 0,
 // "" or nothing. Arguments and results are checked against the signature; a
-// mismatch is a programming error, logged and skipped. Every call is kept in
-// the call log, registered or not. Main thread only.
+// mismatch is a programming error, logged and skipped. Calls, registered or
+// not, are kept in the call log, which holds at most the latest
+// callLogLimit() of them. Main thread only.
 class HostBridge {
 public:
     using Method = std::function<HostValue(const std::vector<HostValue>& args)>;
@@ -58,9 +59,26 @@ public:
     void callVoid(const std::string& classPath, const std::string& method, const std::string& signature,
                   const std::vector<HostValue>& args = {});
 
-    // Every call made so far, in order.
+    // Calls at which the log starts dropping its oldest half: about an hour
+    // and a half of play at two calls a second.
+    static constexpr std::size_t kDefaultCallLogLimit = 10000;
+
+    // The calls made so far, in order, but for the oldest ones dropped.
     const std::vector<Call>& callLog() const { return callLog_; }
-    void clearCallLog() { callLog_.clear(); }
+    // Calls dropped from the front of the log since it was last cleared.
+    std::size_t droppedCallCount() const { return droppedCalls_; }
+    void clearCallLog()
+    {
+        callLog_.clear();
+        droppedCalls_ = 0;
+    }
+    std::size_t callLogLimit() const { return callLogLimit_; }
+    // 0 keeps no log at all. Clears the log.
+    void setCallLogLimit(std::size_t limit)
+    {
+        callLogLimit_ = limit;
+        clearCallLog();
+    }
 
 private:
     struct Registered {
@@ -75,6 +93,8 @@ private:
     // Held shared so a method that re-registers while it runs stays alive.
     std::unordered_map<std::string, std::shared_ptr<const Registered>> methods_;
     std::vector<Call> callLog_;
+    std::size_t callLogLimit_ = kDefaultCallLogLimit;
+    std::size_t droppedCalls_ = 0;
 };
 
 } // namespace engine

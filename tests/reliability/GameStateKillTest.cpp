@@ -8,7 +8,15 @@
 // Every save is numbered by the state it leaves: the gallery's top score
 // plus the "coins_shot" statistic, both of which each save raises by one.
 //
+// The run is bounded by its number of kills, never by time, so a slow
+// machine makes it longer but not wrong; it prints its progress every
+// kProgressKills kills.
+//
 // Usage: game_state_kill_test [--kills N] [--seed N] [--dir DIR]
+// Without --dir the store lives in a fresh directory in memory (/dev/shm)
+// when there is one, else in the temporary directory: a kill, unlike a power
+// cut, loses nothing the process has written, so memory tests the same as
+// a disk without waiting on it.
 // Exit code 0 when no save was lost and every state decoded.
 
 #include "model/Base64.h"
@@ -39,6 +47,7 @@
 namespace {
 
 constexpr char kCoinsShot[] = "coins_shot";
+constexpr int kProgressKills = 100;
 constexpr char kGalleryKey[] = "shooting_gallery";
 
 // The save number a stored document stands for, or nothing when it does not
@@ -102,6 +111,19 @@ std::int64_t saveNumber(GameInfoManager& manager, const Level& gallery)
     }
 }
 
+// A fresh directory of its own, so runs side by side do not share a store.
+std::filesystem::path makeScratchDirectory()
+{
+    std::error_code error;
+    std::filesystem::path parent = "/dev/shm";
+    if (!std::filesystem::is_directory(parent, error) || access(parent.c_str(), W_OK) != 0)
+        parent = std::filesystem::temp_directory_path();
+    std::string pattern = (parent / "tumblewick-kill-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        return {};
+    return pattern;
+}
+
 void sleepMicroseconds(long micros)
 {
     timespec pause{micros / 1000000, (micros % 1000000) * 1000};
@@ -126,7 +148,7 @@ int main(int argc, char** argv)
 {
     int kills = 1000;
     unsigned seed = 1;
-    std::filesystem::path directory = std::filesystem::temp_directory_path() / "tumblewick-kill-test";
+    std::filesystem::path directory;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string option = argv[i];
         if (option == "--kills")
@@ -135,12 +157,16 @@ int main(int argc, char** argv)
             seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
         else if (option == "--dir")
             directory = argv[i + 1];
-        else if (option == "--child")
-            runChild(argv[i + 1], std::atoi(argv[i + 2]));
         else {
             std::fprintf(stderr, "unknown option %s\n", option.c_str());
             return 2;
         }
+    }
+    if (directory.empty())
+        directory = makeScratchDirectory();
+    if (directory.empty()) {
+        std::perror("mkdtemp");
+        return 2;
     }
     std::filesystem::remove_all(directory);
     std::filesystem::create_directories(directory);
@@ -160,12 +186,17 @@ int main(int argc, char** argv)
             std::perror("pipe");
             return 2;
         }
+        // The child is a plain fork: the parent holds no open store or
+        // state at this point, and starting a fresh program for every kill
+        // would cost more than the kill itself.
         pid_t child = fork();
+        if (child < 0) {
+            std::perror("fork");
+            return 2;
+        }
         if (child == 0) {
             close(ack[0]);
-            std::string fd = std::to_string(ack[1]);
-            execl("/proc/self/exe", argv[0], "--child", path.c_str(), fd.c_str(), static_cast<char*>(nullptr));
-            std::_Exit(4);
+            runChild(path, ack[1]);
         }
         close(ack[1]);
 
@@ -221,6 +252,12 @@ int main(int argc, char** argv)
         GameInfoManager::resetSharedManagerForTesting();
         engine::AutoreleasePool::instance().drain();
         engine::KeyValueStore::install(nullptr);
+
+        if (totals.kills % kProgressKills == 0) {
+            std::printf("%d of %d kills, %lld saves, %d lost\n", totals.kills, kills,
+                        static_cast<long long>(totals.saves), totals.losses + totals.undecodable + totals.ahead);
+            std::fflush(stdout);
+        }
     }
 
     std::printf("kills %d, saves %lld, losses %d, undecodable %d, ahead %d, start failures %d "

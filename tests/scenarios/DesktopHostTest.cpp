@@ -241,7 +241,6 @@ TEST(DesktopCommandLine, RejectsUnknownFlagsAndBadValues)
         {"tumblewick", "--size", "0x10"},    {"tumblewick", "--seed", "-1"},
         {"tumblewick", "--seed"},            {"tumblewick", "--lang", "ENGLISH"},
         {"tumblewick", "--events", "5"},     {"tumblewick", "--game-services", "cloud"},
-        {"tumblewick", "--monkey", "1", "--script", "x.twk"},
         {"tumblewick", "--draw-every", "0"}, {"tumblewick", "--draw-every", "x"},
     };
     for (const auto& argv : bad) {
@@ -259,41 +258,57 @@ TEST(DesktopCommandLine, RejectsUnknownFlagsAndBadValues)
     EXPECT_EQ(result.options->monkeyEvents, 20u);
     EXPECT_EQ(result.options->gameServices, CommandLine::GameServices::Local);
     EXPECT_EQ(result.options->drawEvery, 5u);
+
+    // A script first, then the monkey from where it left the game.
+    const char* scripted[] = {"tumblewick", "--script", "x.twk", "--monkey", "1"};
+    const CommandLine::Result both = CommandLine::parse(int(std::size(scripted)), scripted);
+    ASSERT_TRUE(both.options);
+    EXPECT_EQ(both.options->scriptPath, "x.twk");
+    EXPECT_EQ(*both.options->monkeySeed, 1u);
 }
 
-// The whole app, headless: the host's orientation request turns the window and
-// the core's surface is re-created with the swapped size.
-TEST(DesktopAppOrientation, LandscapeRequestRecreatesTheSurface)
+// The whole app, headless: the host's orientation request turns the window,
+// whatever shape it starts in, and the core's surface is re-created with the
+// new size.
+TEST(DesktopAppOrientation, EachRequestTurnsTheWindowWhateverItsShape)
 {
-    const fs::path data = fs::temp_directory_path() / "tumblewick-orientation";
-    fs::remove_all(data);
-    CommandLine::Options options;
-    options.headless = true;
-    options.dataDirectory = data.string();
-    options.assetDirectory = TUMBLEWICK_TEST_ASSET_DIR;
-    options.scriptPath = "unused.twk"; // fixed steps on the simulated clock
-    auto app = DesktopApp::create(options);
-    ASSERT_TRUE(app);
-    app->stepFrames(2);
-    engine::Director* director = engine::Director::getInstance();
-    EXPECT_EQ(director->getFrameSize().width, 768);
-    EXPECT_EQ(director->getFrameSize().height, 1024);
+    struct Case {
+        int width, height;
+        bool landscape;
+        int turnedWidth, turnedHeight;
+    };
+    const Case cases[] = {
+        {768, 1024, true, 1024, 768},
+        {1024, 768, false, 768, 1024},
+        {800, 800, true, 1066, 800},
+        {1024, 768, true, 1024, 768},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) +
+                     (c.landscape ? " to landscape" : " to portrait"));
+        const fs::path data = fs::temp_directory_path() / "tumblewick-orientation";
+        fs::remove_all(data);
+        CommandLine::Options options;
+        options.headless = true;
+        options.width = c.width;
+        options.height = c.height;
+        options.dataDirectory = data.string();
+        options.assetDirectory = TUMBLEWICK_TEST_ASSET_DIR;
+        options.scriptPath = "unused.twk"; // fixed steps on the simulated clock
+        auto app = DesktopApp::create(options);
+        ASSERT_TRUE(app);
+        app->stepFrames(2);
+        engine::Director* director = engine::Director::getInstance();
+        ASSERT_EQ(director->getFrameSize(), engine::Size(c.width, c.height));
 
-    HostBridge::getInstance()->callVoid(JavaHost::kClassPath, "setOrientationJNI", "(Z)V", {true});
-    app->stepFrames(1);
-    EXPECT_EQ(director->getFrameSize().width, 1024);
-    EXPECT_EQ(director->getFrameSize().height, 768);
-    EXPECT_EQ(director->getDesignResolutionSize().width, 2048);
-    EXPECT_EQ(director->getDesignResolutionSize().height, 1536);
-    ASSERT_TRUE(director->getRunningScene());
-    EXPECT_EQ(director->getRunningScene()->getContentSize().height, 1536);
-
-    HostBridge::getInstance()->callVoid(JavaHost::kClassPath, "setOrientationJNI", "(Z)V", {false});
-    app->stepFrames(1);
-    EXPECT_EQ(director->getFrameSize().width, 768);
-    EXPECT_EQ(director->getDesignResolutionSize().width, 1536);
-    app.reset();
-    fs::remove_all(data);
+        HostBridge::getInstance()->callVoid(JavaHost::kClassPath, "setOrientationJNI", "(Z)V", {c.landscape});
+        app->stepFrames(1);
+        EXPECT_EQ(director->getFrameSize(), engine::Size(c.turnedWidth, c.turnedHeight));
+        EXPECT_EQ(director->getDesignResolutionSize(),
+                  c.landscape ? engine::Size(2048, 1536) : engine::Size(1536, 2048));
+        app.reset();
+        fs::remove_all(data);
+    }
 }
 
 // A headless run opens no audio device, so its exit waits for none, and it

@@ -10,10 +10,13 @@ set(hh_stack "[\"LevelsMenuScene\", \"LevelLoadingScene\", \"HobbyHorseLevelScen
 # Two games through the real binary: the first ends at the first cactus, the
 # second jumps it, pauses and resumes, and falls into the first gap; each
 # game over records its score, its metres and one dead cowboy; back in the
-# town the window is portrait again.
+# town the window is portrait again, and scores short of the first
+# achievement do not ask for a rating.
 scenario(hobbyhorse_play --script ${scenario_dir}/hobbyhorse_play.twk --arg=--seed --arg=1 --expect-exit 0
     "--store-game-state=${hh_unlocked}"
     --varied-png hh_jump.png --varied-png hh_over.png
+    "--contrast=hh_jump.png:hh_jump.json:^[0-9]+ m$"
+    --twice hh_jump.json --twice hh_over_second.json
     --json hh_town_before.json:tree.size=[1536,2048]
     --nodes "hh_town_before.json:LevelsMenuLayer>Layer>LocalizedLabel:text=[\"Hoofwhirl\"]"
     --json "hh_tutorial.json:stack=${hh_stack}"
@@ -41,4 +44,29 @@ scenario(hobbyhorse_play --script ${scenario_dir}/hobbyhorse_play.twk --arg=--se
     --game-state hh_over_second.json:stats.metres_run=30
     "--host-calls=hh_over_second.json:EventWith=[${hh_first}, ${hh_second}]"
     --json hh_town.json:stack=[\"LevelsMenuScene\"]
+    "--host-calls=hh_town.json:openAppRatingDialogJNI=[]"
     --json hh_town.json:tree.size=[1536,2048])
+
+# A game past 300 metres from recorded jumps: the first achievement is
+# stored, the town shows the rating prompt once, and the coin shooter opens.
+set(hh_rating "{\"method\": \"openAppRatingDialogJNI\", \"args\": [\"Enjoying Tumblewick?\", \"Would you rate the game? It only takes a moment.\", \"No, thanks\", \"Rate it\"]}")
+scenario(hobbyhorse_long --script ${scenario_dir}/hobbyhorse_long.twk --arg=--seed --arg=1 --expect-exit 0
+    "--store-game-state=${hh_unlocked}"
+    --varied-png hh_long_run.png --varied-png hh_long_over.png
+    "--contrast=hh_long_run.png:hh_long_run.json:^[0-9]+ m$"
+    --game-state hh_long_over.json:hoofwhirl.scores.0.score=311
+    --game-state hh_long_over.json:hoofwhirl.achievements.hh01=100
+    --nodes "hh_long_over.json:GameOverLayer>Label:text=[\"311 m\", \"High score: \", \"311 m\"]"
+    --at hh_long_over.json:0.3628,0.0833=Town
+    "--host-calls=hh_long_over.json:openAppRatingDialogJNI=[]"
+    "--host-calls=hh_long_town.json:openAppRatingDialogJNI=[${hh_rating}]"
+    --json "hh_long_town.json:settings.kRatingAskedKey=\"true\""
+    --nodes "hh_long_coins.json:LevelsMenuLayer>Layer>LocalizedLabel:text=[\"Coin Tosser\"]"
+    --json "hh_long_coins_entered.json:stack=[\"LevelsMenuScene\", \"LevelLoadingScene\", \"CoinShootingLevelScene\"]")
+
+# The monkey plays on from the runner's first gallop (the script leads it
+# there): its taps jump, its back key pauses, its swipes and resizes land on
+# the course; the run ends cleanly.
+scenario(hobbyhorse_monkey --script ${scenario_dir}/hobbyhorse_enter.twk --arg=--monkey --arg=3 --arg=--events
+    --arg=400 "--store-game-state=${hh_unlocked}" --expect-exit 0
+    --stdout "monkey: seed 3, 400 events played, scenes visited: HobbyHorseLevelScene")

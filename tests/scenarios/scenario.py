@@ -2,10 +2,11 @@
 """Runs the game binary headless in a fresh data directory and checks what it did.
 
   scenario.py --binary B --workdir W [--script S] [--arg A ...] --expect-exit N
-              [--store KEY=TEXT] [--store-game-state JSON]
+              [--store KEY=TEXT] [--store-game-state JSON] [--twice FILE]
               [--stderr REGEX] [--stdout REGEX]
               [--json FILE:PATH=JSON] [--game-state FILE:PATH=JSON] [--varied-png FILE]
-              [--nodes FILE:SELECTOR:FIELD=JSON] [--at FILE:X,Y=TEXT]
+              [--nodes FILE:SELECTOR:FIELD=JSON] [--nearest FILE:SELECTOR:X,Y:FIELD=JSON]
+              [--at FILE:X,Y=TEXT]
               [--host-calls FILE:REGEX=JSON] [--same-with ARG ...] [--contrast PNG:JSON:REGEX]
 
 --store puts a value into the key-value store before the run (the game then
@@ -22,6 +23,10 @@ SELECTOR is a chain of class names: "A/B" is a B somewhere under an A,
 "A>B" a B directly under an A. FIELD is a key of the dumped node (class,
 tag, position, size, text) or "texts": the texts of the shown labels of the
 node's subtree, itself first.
+--nearest checks FIELD of the one shown node that SELECTOR picks out of a
+dump's tree nearest to X,Y (fractions of the root scene's size, as in a
+script): what stands at a place of the screen, such as the symbol under a
+crosshair.
 --at checks that a script's tap lands where it should: of the shown labels,
 the one nearest to X,Y (fractions of the root scene's size, as in a script;
 the last in tree order of those equally near) shows TEXT, and the point is
@@ -31,6 +36,9 @@ shown label whose whole text matches REGEX shows its colour and stands out
 from the pixels around its glyphs by at least 3:1 (label_contrast.py).
 --host-calls checks the host calls whose method matches REGEX, in order,
 against a JSON list of {"method", "args"} objects.
+--twice runs the same command a second time from the same start and
+requires FILE's scene tree to come out the same: a repeatable run.
+
 --same-with runs the game a second time, in a work directory of its own,
 with these arguments added, and checks that both runs wrote the same
 screenshots (pixel for pixel) and dumps.
@@ -185,6 +193,24 @@ def check_nodes(document, rule, source):
         fail(f"{source}: {field} of {selector} is {json.dumps(actual)}, expected {json.dumps(expected)}")
 
 
+def check_nearest(document, rule, source):
+    target, expected_text = rule.split("=", 1)
+    _, selector, place, field = target.split(":", 3)
+    x_text, y_text = place.split(",")
+    tree = document.get("tree") or {}
+    width, height = tree.get("size", [0, 0])
+    point = (float(x_text) * width, float(y_text) * height)
+    steps = parse_selector(selector)
+    picked = [node for node, ancestors in shown_nodes(tree) if selector_matches(steps, node, ancestors)]
+    if not picked:
+        fail(f"{source}: no shown {selector}")
+    nearest = min(picked, key=lambda node: math.hypot(node["position"][0] - point[0], node["position"][1] - point[1]))
+    expected = json.loads(expected_text)
+    if nearest.get(field) != expected:
+        fail(f"{source}: {field} of the {selector} nearest to {place} (at {nearest['position']}) is "
+             f"{json.dumps(nearest.get(field))}, expected {json.dumps(expected)}")
+
+
 def check_at(document, rule, source):
     target, text = rule.split("=", 1)
     x_text, y_text = target.split(":", 1)[1].split(",")
@@ -273,10 +299,12 @@ def main():
     parser.add_argument("--game-state", action="append", default=[])
     parser.add_argument("--varied-png", action="append", default=[])
     parser.add_argument("--nodes", action="append", default=[])
+    parser.add_argument("--nearest", action="append", default=[])
     parser.add_argument("--at", action="append", default=[])
     parser.add_argument("--host-calls", action="append", default=[])
     parser.add_argument("--store", action="append", default=[])
     parser.add_argument("--store-game-state")
+    parser.add_argument("--twice", action="append", default=[])
     parser.add_argument("--same-with", action="append", default=[])
     parser.add_argument("--contrast", action="append", default=[])
     options = parser.parse_args()
@@ -286,6 +314,15 @@ def main():
     sys.stderr.write(result.stderr)
     if result.returncode != options.expect_exit:
         fail(f"exit code {result.returncode}, expected {options.expect_exit}")
+    if options.twice:
+        again = os.path.join(options.workdir, "again")
+        repeated = play(options, again, options.arg)
+        if repeated.returncode != options.expect_exit:
+            fail(f"second run: exit code {repeated.returncode}, expected {options.expect_exit}")
+    for name in options.twice:
+        first, second = (json.load(open(os.path.join(path, name))).get("tree") for path in (options.workdir, again))
+        if first != second:
+            fail(f"{name}: the second run's tree differs from the first's")
     if options.stderr and not re.search(options.stderr, result.stderr):
         fail(f"standard error does not match {options.stderr!r}")
     if options.stdout and not re.search(options.stdout, result.stdout):
@@ -311,7 +348,7 @@ def main():
             fail(f"{name}: no game_state in the settings")
         state = json.loads(base64.b64decode(encoded, validate=True))
         check_value(state, rule, name + " game_state")
-    for option, check in ((options.nodes, check_nodes), (options.at, check_at),
+    for option, check in ((options.nodes, check_nodes), (options.nearest, check_nearest), (options.at, check_at),
                           (options.host_calls, check_host_calls)):
         for rule in option:
             name = rule.split(":", 1)[0]

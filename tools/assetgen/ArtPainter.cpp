@@ -59,12 +59,13 @@ void drawIcon(Canvas& c, const Box& b, const Layer& l, float, GlyphCache& glyphs
         fitBitmap(c, *bitmap, b, l.colour);
 }
 
-// A round button face: rim, face, and a soft highlight at the top.
+// A round button face: rim, face, and a faint inner ring that leaves the
+// middle clear for the icon drawn over it.
 void drawDisc(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
 {
     c.fillEllipse(b.cx(), b.cy(), b.w / 2, b.h / 2, l.colour2);
     c.fillEllipse(b.cx(), b.cy(), b.w * 0.45f, b.h * 0.45f, l.colour);
-    c.fillEllipse(b.cx(), b.y + b.h * 0.3f, b.w * 0.3f, b.h * 0.12f, kWhite.withAlpha(0.25f));
+    c.strokeEllipse(b.cx(), b.cy(), b.w * 0.42f, b.h * 0.42f, b.small() * 0.02f, kWhite.withAlpha(0.18f));
 }
 
 void drawTile(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
@@ -300,6 +301,169 @@ void drawBuilding(Canvas& c, const Box& b, const Layer& l, float, GlyphCache& gl
     }
 }
 
+// One window of the gallery's shop front in a cell: lintel, frame, a near
+// black interior with curtains tied back, and the sill. The opening spans
+// 0.17 to 0.83 of the cell across and 0.05 to 0.85 down.
+void drawShopWindow(Canvas& c, const Box& cell, const Colour& trim)
+{
+    const float cw = cell.w, ch = cell.h, frame = cw * 0.05f;
+    const float ox = cell.x + cw * 0.17f, oy = cell.y + ch * 0.05f, ow = cw * 0.66f, oh = ch * 0.8f;
+    c.fillRect(ox - frame * 1.6f, oy - frame - ch * 0.05f, ow + frame * 3.2f, ch * 0.05f, trim);
+    c.fillRect(ox - frame, oy - frame, ow + frame * 2, oh + frame * 2, trim);
+    c.fillGradient(ox, oy, ow, oh, 0, Colour{0.07f, 0.05f, 0.04f, 1}, Colour{0.15f, 0.1f, 0.07f, 1});
+    for (const float side : {0.0f, 1.0f}) {
+        const float edge = ox + side * ow, inward = side > 0 ? -1.0f : 1.0f;
+        c.fillPolygon({{edge, oy}, {edge + inward * ow * 0.3f, oy}, {edge + inward * ow * 0.06f, oy + oh * 0.45f},
+                       {edge, oy + oh * 0.55f}},
+                      Colour{0.62f, 0.16f, 0.14f, 1});
+    }
+    c.fillRect(ox, oy, ow, oh * 0.05f, Colour{0.45f, 0.1f, 0.09f, 1});
+    c.fillRect(ox - frame * 2, oy + oh + frame * 0.5f, ow + frame * 4, ch * 0.07f, shade(trim, 1.35f));
+    c.fillRect(ox - frame * 1.6f, oy + oh + frame * 0.5f + ch * 0.07f, ow + frame * 3.2f, ch * 0.02f, shade(trim, 0.6f));
+}
+
+// A single shop-front window on a patch of its wall, as the tutorial shows
+// a target in it.
+void drawWindow(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
+{
+    c.fillRect(b.x, b.y, b.w, b.h, l.colour);
+    for (float y = b.y + b.h * 0.04f; y < b.y + b.h; y += b.h * 0.16f)
+        c.strokeLine(b.x, y, b.x + b.w, y, std::max(1.0f, b.h * 0.012f), l.colour2.withAlpha(0.22f));
+    drawShopWindow(c, b, l.colour2);
+}
+
+// The gallery's shop front over the whole frame: sky, a false front with a
+// sign (the layer's glyph as its picture), a clapboard wall, and a 4 x 4 grid
+// of windows whose cells fill the layer's box exactly, so targets drawn in the
+// game's grid cells stand in the windows. Each opening spans 0.17 to 0.83 of
+// its cell across and 0.05 to 0.85 down, the sill below; the gallery's figures
+// are clipped at that sill. The interiors are near black and the wall pale so
+// that the grey labels popping up over either stay readable.
+void drawFacade(Canvas& c, const Box& b, const Layer& l, float, GlyphCache& glyphs)
+{
+    const float width = float(c.width()), height = float(c.height());
+    const float cw = b.w / 4, ch = b.h / 4;
+    const Colour trim = l.colour2;
+    const float wallTop = b.y - ch * 0.55f;
+    c.fillGradient(0, 0, width, wallTop, 0, Colour{0.5f, 0.72f, 0.92f, 1}, Colour{0.96f, 0.86f, 0.68f, 1});
+    // False front: a raised middle over the grid, stepped down to the sides.
+    const float frontTop = wallTop - ch * 0.75f, stepTop = wallTop - ch * 0.35f;
+    // Rectangles rather than one outline: a polygon's distance is far
+    // dearer per pixel over a picture this large.
+    c.fillRect(0, wallTop, width, height - wallTop, l.colour);
+    c.fillRect(b.x - cw * 0.3f, stepTop, b.w + cw * 0.6f, wallTop - stepTop + 1, l.colour);
+    c.fillRect(b.x + cw * 0.6f, frontTop, b.w - cw * 1.2f, stepTop - frontTop + 1, l.colour);
+    // Clapboards, then the trim: cornices along the roof lines, corner posts.
+    for (float y = frontTop + ch * 0.16f; y < height; y += ch * 0.16f) {
+        const float inset = y < stepTop ? cw * 0.6f : y < wallTop ? -cw * 0.3f : -b.x;
+        c.strokeLine(b.x + inset, y, b.x + b.w - inset, y, std::max(1.0f, ch * 0.012f), trim.withAlpha(0.22f));
+    }
+    c.fillRect(b.x + cw * 0.55f, frontTop - ch * 0.05f, b.w - cw * 1.1f, ch * 0.09f, trim);
+    for (const float x : {b.x - cw * 0.35f, b.x + b.w - cw * 0.25f})
+        c.fillRect(x, stepTop - ch * 0.05f, cw * 0.6f, ch * 0.08f, trim);
+    for (const float x : {b.x - cw * 0.22f, b.x + b.w + cw * 0.1f})
+        c.fillRect(x, wallTop, cw * 0.12f, height - wallTop, trim);
+    c.fillRect(0, wallTop - ch * 0.04f, width, ch * 0.07f, trim);
+    c.fillRect(0, b.y - ch * 0.1f, width, ch * 0.05f, trim.withAlpha(0.8f));
+    // The sign board with its picture between two stars.
+    const Box sign{b.x + cw * 1.0f, frontTop + ch * 0.1f, cw * 2.0f, ch * 0.55f};
+    c.fillRoundRect(sign.x, sign.y, sign.w, sign.h, sign.h * 0.12f, trim);
+    c.fillRoundRect(sign.x + ch * 0.04f, sign.y + ch * 0.04f, sign.w - ch * 0.08f, sign.h - ch * 0.08f, sign.h * 0.08f,
+                    Colour{0.95f, 0.84f, 0.6f, 1});
+    for (const float x : {sign.x + sign.w * 0.18f, sign.x + sign.w * 0.82f})
+        c.fillStar(x, sign.cy(), sign.h * 0.28f, sign.h * 0.12f, 5, 0, Colour{0.72f, 0.16f, 0.14f, 1});
+    if (!l.glyph.empty())
+        if (const Canvas::Bitmap* picture = glyphs.emoji(l.glyph))
+            fitBitmap(c, *picture, Box{sign.x, sign.y + sign.h * 0.12f, sign.w, sign.h * 0.76f}, kWhite);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            drawShopWindow(c, Box{b.x + cw * float(column), b.y + ch * float(row), cw, ch}, trim);
+}
+
+// A banner across the box with notched ends folded behind it and a thin
+// light line along both edges: a dark backing for a heading's text.
+void drawRibbon(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
+{
+    const float tail = b.w * 0.07f, fold = b.h * 0.12f;
+    for (const float side : {0.0f, 1.0f}) {
+        const float outer = side > 0 ? b.x + b.w : b.x, inward = side > 0 ? -1.0f : 1.0f;
+        c.fillPolygon({{outer, b.y + fold}, {outer + inward * tail * 1.6f, b.y + fold}, {outer + inward * tail * 1.6f, b.y + b.h},
+                       {outer, b.y + b.h}, {outer + inward * tail * 0.6f, b.y + fold + (b.h - fold) / 2}},
+                      l.colour2);
+    }
+    c.fillRect(b.x + tail, b.y, b.w - 2 * tail, b.h - fold, l.colour);
+    const float line = std::max(1.0f, b.h * 0.04f);
+    for (const float y : {b.y + line, b.y + b.h - fold - 2 * line})
+        c.fillRect(b.x + tail * 1.2f, y, b.w - 2.4f * tail, line, shade(l.colour, 1.6f));
+}
+
+// A block of the runner's ground: a sandy crust over layered rock with
+// pebbles. Every detail repeats with the box's width, so
+// copies laid side by side join without a seam.
+void drawLedge(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
+{
+    const float crust = b.h * 0.12f;
+    c.fillGradient(b.x, b.y, b.w, b.h, 0, l.colour, shade(l.colour, 0.7f));
+    for (int band = 0; band < 5; ++band) {
+        const float y = b.y + crust + (b.h - crust) * (0.12f + 0.18f * float(band));
+        std::vector<Canvas::Point> outline{{b.x, y}};
+        for (int k = 0; k <= 8; ++k)
+            outline.push_back({b.x + b.w * float(k) / 8,
+                               y + b.h * 0.025f * std::sin(float(k) * kPi / 2 + float(band) * 1.3f)});
+        outline.push_back({b.x + b.w, y + b.h * 0.04f});
+        outline.push_back({b.x, y + b.h * 0.04f});
+        c.fillPolygon(outline, shade(l.colour, band % 2 ? 0.82f : 1.15f).withAlpha(0.8f));
+    }
+    for (int i = 0; i < 14; ++i) {
+        const float x = b.x + b.w * scatter(i), y = b.y + crust + (b.h - crust) * (0.05f + 0.9f * scatter(i + 40));
+        const float r = b.small() * (0.015f + 0.025f * scatter(i + 80));
+        for (const float wrap : {-b.w, 0.0f, b.w})
+            c.fillEllipse(x + wrap, y, r * 1.3f, r, shade(l.colour, 0.55f + 0.3f * scatter(i + 120)));
+    }
+    // The crust, its lower edge wavy, with darker grit along it.
+    std::vector<Canvas::Point> crustEdge{{b.x, b.y}, {b.x + b.w, b.y}};
+    for (int k = 16; k >= 0; --k)
+        crustEdge.push_back({b.x + b.w * float(k) / 16, b.y + crust * (1 + 0.25f * std::sin(float(k) * kPi / 4))});
+    c.fillPolygon(crustEdge, l.colour2);
+    c.fillRect(b.x, b.y, b.w, crust * 0.18f, shade(l.colour2, 1.15f));
+    for (int i = 0; i < 24; ++i)
+        c.fillEllipse(b.x + b.w * (float(i) + scatter(i + 200)) / 24, b.y + crust * (0.4f + 0.4f * scatter(i + 230)),
+                      crust * 0.08f, crust * 0.06f, shade(l.colour2, 0.7f));
+}
+
+// A distant row of false-front buildings, in one muted colour with lighter
+// windows, along the bottom of the box: scenery behind a game's play.
+void drawSkyline(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
+{
+    float x = b.x;
+    for (int i = 0; x < b.x + b.w; ++i) {
+        const float w = b.w * (0.1f + 0.08f * scatter(i)), h = b.h * (0.45f + 0.5f * scatter(i + 30));
+        const float top = b.y + b.h - h;
+        c.fillRect(x, top, w, h, shade(l.colour, 0.9f + 0.2f * scatter(i + 60)));
+        c.fillRect(x - w * 0.04f, top, w * 1.08f, b.h * 0.03f, shade(l.colour, 0.7f));
+        for (float wy = top + h * 0.15f; wy < b.y + b.h - h * 0.3f; wy += h * 0.3f)
+            for (const float wx : {0.2f, 0.6f})
+                c.fillRect(x + w * wx, wy, w * 0.2f, h * 0.14f, l.colour2);
+        x += w * 1.06f;
+    }
+}
+
+// A dance pad: a soft disc inside a bold ring with eight ticks around it,
+// the ring in the layer's colour on a darker rim so that it reads on light
+// and dark floors alike.
+void drawPad(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
+{
+    const float r = b.small() / 2;
+    c.fillEllipse(b.cx(), b.cy(), r * 0.8f, r * 0.8f, l.colour.withAlpha(0.35f));
+    c.strokeEllipse(b.cx(), b.cy(), r * 0.8f, r * 0.8f, r * 0.16f, l.colour2);
+    c.strokeEllipse(b.cx(), b.cy(), r * 0.8f, r * 0.8f, r * 0.09f, l.colour);
+    for (int i = 0; i < 8; ++i) {
+        const float a = float(i) * kPi / 4;
+        c.strokeLine(b.cx() + std::cos(a) * r * 0.86f, b.cy() + std::sin(a) * r * 0.86f, b.cx() + std::cos(a) * r * 0.95f,
+                     b.cy() + std::sin(a) * r * 0.95f, r * 0.06f, l.colour2);
+    }
+}
+
 // A wooden signpost with three arrow boards.
 void drawSignpost(Canvas& c, const Box& b, const Layer& l, float, GlyphCache&)
 {
@@ -458,7 +622,8 @@ const std::pair<const char*, Drawing> kDrawings[] = {
     {"cloud", drawCloud},       {"dust", drawDust},         {"shards", drawShards},   {"building", drawBuilding},
     {"signpost", drawSignpost}, {"balloon", drawBalloon},   {"canyon", drawCanyon},   {"fence", drawFence},
     {"barrels", drawBarrels},   {"gate", drawGate},         {"rope", drawRope},       {"loop", drawLoop},
-    {"arrow", drawArrow},       {"flash", drawFlash},       {"hills", drawHills},
+    {"arrow", drawArrow},       {"flash", drawFlash},       {"hills", drawHills},     {"facade", drawFacade},
+    {"ribbon", drawRibbon},     {"window", drawWindow},     {"ledge", drawLedge},       {"skyline", drawSkyline}, {"pad", drawPad},
 };
 
 Drawing findDrawing(const std::string& name)
@@ -503,7 +668,12 @@ void ArtPainter::paint(Canvas& canvas, const ArtSpec& art, float t) const
                 .then(whole);
         canvas.setTransform(placed);
         canvas.setOpacity(std::clamp(pose.alpha, 0.0f, 1.0f));
+        if (layer.clipped)
+            canvas.setClip(int(std::lround(layer.clip[0] * width)), int(std::lround(layer.clip[1] * height)),
+                           int(std::lround((layer.clip[0] + layer.clip[2]) * width)),
+                           int(std::lround((layer.clip[1] + layer.clip[3]) * height)));
         drawing(canvas, box, layer, local, glyphs_);
+        canvas.clearClip();
     }
     canvas.setTransform({});
     canvas.setOpacity(1);

@@ -57,6 +57,25 @@ bool readText(const Value& object, const char* key, std::string& out, std::strin
     return true;
 }
 
+// Four numbers x, y, width, height; left as they are when the key is absent.
+bool readBox(const Value& object, const char* key, float (&out)[4], std::string& error)
+{
+    auto found = object.FindMember(key);
+    if (found == object.MemberEnd())
+        return true;
+    const Value& box = found->value;
+    bool valid = box.IsArray() && box.Size() == 4;
+    for (rapidjson::SizeType i = 0; valid && i < 4; ++i)
+        valid = box[i].IsNumber();
+    if (!valid) {
+        error = std::string("\"") + key + "\" is not four numbers";
+        return false;
+    }
+    for (rapidjson::SizeType i = 0; i < 4; ++i)
+        out[i] = float(box[i].GetDouble());
+    return true;
+}
+
 bool readLayer(const Value& value, ArtSpec::Layer& layer, std::string& error)
 {
     if (!value.IsObject()) {
@@ -73,20 +92,9 @@ bool readLayer(const Value& value, ArtSpec::Layer& layer, std::string& error)
         error = "a layer has no \"draw\"";
         return false;
     }
-    auto box = value.FindMember("box");
-    if (box != value.MemberEnd()) {
-        if (!box->value.IsArray() || box->value.Size() != 4) {
-            error = "\"box\" is not four numbers";
-            return false;
-        }
-        for (rapidjson::SizeType i = 0; i < 4; ++i) {
-            if (!box->value[i].IsNumber()) {
-                error = "\"box\" is not four numbers";
-                return false;
-            }
-            layer.box[i] = float(box->value[i].GetDouble());
-        }
-    }
+    if (!readBox(value, "box", layer.box, error) || !readBox(value, "clip", layer.clip, error))
+        return false;
+    layer.clipped = value.HasMember("clip");
     return true;
 }
 

@@ -23,6 +23,11 @@ struct ArtSpec {
         float box[4] = {0, 0, 1, 1};
         float turn = 0;
         bool flip = false;
+        // When set, the layer shows only inside this box of the frame (same
+        // units as box, not moved by the motion): a figure rising out of a
+        // window or a hole.
+        bool clipped = false;
+        float clip[4] = {0, 0, 1, 1};
         // A motion of ArtMotion over the whole animation, its strength, and
         // the part of the animation (fractions 0..1) in which the layer shows.
         std::string motion;

@@ -14,6 +14,13 @@ float clamp01(float v)
     return std::min(1.0f, std::max(0.0f, v));
 }
 
+// A channel of 0..1 as the nearest byte (adding a half and truncating rounds,
+// as the value is never negative, and costs far less than lround per pixel).
+std::uint8_t toByte(float v)
+{
+    return std::uint8_t(clamp01(v) * 255 + 0.5f);
+}
+
 float length(float x, float y)
 {
     return std::sqrt(x * x + y * y);
@@ -122,8 +129,17 @@ Canvas::Bitmap Canvas::Bitmap::fromStraight(const std::uint8_t* pixels, int widt
 }
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), pixels_(std::size_t(width) * std::size_t(height) * 4, 0.0f)
+    : width_(width), height_(height), pixels_(std::size_t(width) * std::size_t(height) * 4, 0.0f),
+      clipX1_(width), clipY1_(height)
 {
+}
+
+void Canvas::setClip(int x0, int y0, int x1, int y1)
+{
+    clipX0_ = std::clamp(x0, 0, width_);
+    clipY0_ = std::clamp(y0, 0, height_);
+    clipX1_ = std::clamp(x1, clipX0_, width_);
+    clipY1_ = std::clamp(y1, clipY0_, height_);
 }
 
 void Canvas::fill(float minX, float minY, float maxX, float maxY, const Distance& distance,
@@ -141,10 +157,10 @@ void Canvas::fill(float minX, float minY, float maxX, float maxY, const Distance
         pixelMinX = std::min(pixelMinX, x), pixelMaxX = std::max(pixelMaxX, x);
         pixelMinY = std::min(pixelMinY, y), pixelMaxY = std::max(pixelMaxY, y);
     }
-    const int x0 = std::max(0, int(std::floor(pixelMinX)) - 1);
-    const int y0 = std::max(0, int(std::floor(pixelMinY)) - 1);
-    const int x1 = std::min(width_ - 1, int(std::ceil(pixelMaxX)) + 1);
-    const int y1 = std::min(height_ - 1, int(std::ceil(pixelMaxY)) + 1);
+    const int x0 = std::max(clipX0_, int(std::floor(pixelMinX)) - 1);
+    const int y0 = std::max(clipY0_, int(std::floor(pixelMinY)) - 1);
+    const int x1 = std::min(clipX1_ - 1, int(std::ceil(pixelMaxX)) + 1);
+    const int y1 = std::min(clipY1_ - 1, int(std::ceil(pixelMaxY)) + 1);
     // Inverse transform: pixel centres back to local units.
     const float ia = t.d / determinant, ib = -t.b / determinant, ic = -t.c / determinant, id = t.a / determinant;
     const float pixelsPerUnit = std::sqrt(std::fabs(determinant));
@@ -268,8 +284,8 @@ void Canvas::drawBitmap(const Bitmap& bitmap, float x, float y, float w, float h
         const float cx = t.a * corner.x + t.c * corner.y + t.e, cy = t.b * corner.x + t.d * corner.y + t.f;
         minX = std::min(minX, cx), maxX = std::max(maxX, cx), minY = std::min(minY, cy), maxY = std::max(maxY, cy);
     }
-    const int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(width_ - 1, int(std::ceil(maxX)));
-    const int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(height_ - 1, int(std::ceil(maxY)));
+    const int x0 = std::max(clipX0_, int(std::floor(minX))), x1 = std::min(clipX1_ - 1, int(std::ceil(maxX)));
+    const int y0 = std::max(clipY0_, int(std::floor(minY))), y1 = std::min(clipY1_ - 1, int(std::ceil(maxY)));
     for (int py = y0; py <= y1; ++py)
         for (int px = x0; px <= x1; ++px) {
             const float dx = float(px) + 0.5f - t.e, dy = float(py) + 0.5f - t.f;
@@ -294,6 +310,14 @@ void Canvas::drawBitmap(const Bitmap& bitmap, float x, float y, float w, float h
         }
 }
 
+bool Canvas::blank() const
+{
+    for (std::size_t i = 3; i < pixels_.size(); i += 4)
+        if (pixels_[i] > 0)
+            return false;
+    return true;
+}
+
 Canvas::Bitmap Canvas::thumbnail(int maxSide) const
 {
     const float factor = std::max(1.0f, float(std::max(width_, height_)) / float(std::max(1, maxSide)));
@@ -313,29 +337,26 @@ Canvas::Bitmap Canvas::thumbnail(int maxSide) const
             const float count = float((x1 - x0) * (y1 - y0));
             for (int channel = 0; channel < 4; ++channel)
                 out.rgba[(std::size_t(y) * out.width + x) * 4 + channel] =
-                    std::uint8_t(std::lround(clamp01(sum[channel] / count) * 255));
+                    toByte(sum[channel] / count);
         }
     return out;
 }
 
 void Canvas::copyTo(SDL_Surface* surface, int x, int y, bool premultiplied) const
 {
-    for (int row = 0; row < height_; ++row) {
-        const int ty = y + row;
-        if (ty < 0 || ty >= surface->h)
-            continue;
-        auto* out = static_cast<std::uint8_t*>(surface->pixels) + std::size_t(ty) * std::size_t(surface->pitch);
-        for (int column = 0; column < width_; ++column) {
-            const int tx = x + column;
-            if (tx < 0 || tx >= surface->w)
-                continue;
-            const float* pixel = &pixels_[(std::size_t(row) * width_ + column) * 4];
+    // Only the rows and columns that land on the surface are visited.
+    const int firstRow = std::max(0, -y), lastRow = std::min(height_, surface->h - y);
+    const int firstColumn = std::max(0, -x), lastColumn = std::min(width_, surface->w - x);
+    for (int row = firstRow; row < lastRow; ++row) {
+        auto* out = static_cast<std::uint8_t*>(surface->pixels) + std::size_t(y + row) * std::size_t(surface->pitch);
+        const float* pixel = &pixels_[(std::size_t(row) * width_ + firstColumn) * 4];
+        std::uint8_t* target = out + std::size_t(x + firstColumn) * 4;
+        for (int column = firstColumn; column < lastColumn; ++column, pixel += 4, target += 4) {
             const float alpha = clamp01(pixel[3]);
-            const float divisor = premultiplied || alpha <= 0 ? 1 : alpha;
-            std::uint8_t* target = out + std::size_t(tx) * 4;
+            const float factor = premultiplied || alpha <= 0 ? 1 : 1 / alpha;
             for (int channel = 0; channel < 3; ++channel)
-                target[channel] = std::uint8_t(std::lround(clamp01(pixel[channel] / divisor) * 255));
-            target[3] = std::uint8_t(std::lround(alpha * 255));
+                target[channel] = toByte(pixel[channel] * factor);
+            target[3] = toByte(alpha);
         }
     }
 }

@@ -50,6 +50,11 @@ public:
     const Transform& transform() const { return transform_; }
     // Fades everything drawn after it (a pose's alpha); 1 by default.
     void setOpacity(float opacity) { opacity_ = opacity; }
+    // Limits drawing to the pixel rectangle [x0, x1) x [y0, y1), whatever the
+    // transform (a figure rising out of a window shows only inside it);
+    // clearClip() draws over the whole canvas again.
+    void setClip(int x0, int y0, int x1, int y1);
+    void clearClip() { setClip(0, 0, width_, height_); }
 
     void fillRect(float x, float y, float w, float h, const Colour& colour);
     void fillRoundRect(float x, float y, float w, float h, float radius, const Colour& colour);
@@ -65,6 +70,9 @@ public:
     void punchEllipse(float cx, float cy, float rx, float ry);
     // Places the bitmap over the local rectangle, bilinearly sampled.
     void drawBitmap(const Bitmap& bitmap, float x, float y, float w, float h, const Colour& tint = {1, 1, 1, 1});
+
+    // Whether every pixel is fully transparent.
+    bool blank() const;
 
     // A copy at most maxSide pixels wide and high, each pixel the average of
     // the pixels it covers.
@@ -86,4 +94,5 @@ private:
     std::vector<float> pixels_;
     Transform transform_;
     float opacity_ = 1;
+    int clipX0_ = 0, clipY0_ = 0, clipX1_, clipY1_;
 };

@@ -10,8 +10,8 @@
 class PlaceholderPainter;
 
 // The reviewers' overview of a pack: per resource tier, one PNG with a
-// thumbnail of every image and of the first frame of every sheet, each with
-// its name under it.
+// thumbnail of every image and of the first visible frame of every sheet,
+// each with its name under it.
 class ContactSheet {
 public:
     // Keeps a thumbnail of a picture of the tier; safe from any thread.

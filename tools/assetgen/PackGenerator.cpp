@@ -124,6 +124,7 @@ bool PackGenerator::writeAnimation(const AssetManifest::Animation& animation, Pl
             return false;
         }
         std::vector<SheetWriter::Frame> frames;
+        bool shownOnContactSheet = false;
         for (int i = 0; i < animation.frames; ++i) {
             char counter[16];
             std::snprintf(counter, sizeof counter, "_%04d.png", i);
@@ -137,8 +138,12 @@ bool PackGenerator::writeAnimation(const AssetManifest::Animation& animation, Pl
                 // past the frame's edge never spills into its neighbour.
                 Canvas canvas(frameWidth, frameHeight);
                 artPainter_->paint(canvas, animation.art, float(i) / float(animation.frames));
-                if (i == 0)
+                // The first frame that shows anything: a target rising into
+                // view starts from an empty frame.
+                if (!shownOnContactSheet && (!canvas.blank() || i == animation.frames - 1)) {
                     contactSheet_->add(tier.directory, animation.name, canvas);
+                    shownOnContactSheet = true;
+                }
                 canvas.copyTo(sheet, frame.x, frame.y, true);
             }
             if (assetLabels_)

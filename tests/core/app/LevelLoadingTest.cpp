@@ -14,6 +14,7 @@
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/host/HostBridge.h"
+#include "engine/input/KeypadDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/MemoryKeyValueStore.h"
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -82,6 +84,7 @@ public:
     LevelScene* scene() override
     {
         ++scenesMade;
+        madeForSize = engine::Director::getInstance()->getVisibleSize();
         return playable_ ? LoadingTestScene::create(this) : nullptr;
     }
     std::string formattedScore(long score) const override { return std::to_string(score); }
@@ -89,6 +92,8 @@ public:
     std::string getLeaderboardKey() const override { return "loading-board"; }
 
     int scenesMade = 0;
+    // The screen the last play scene was made for, in design points.
+    engine::Size madeForSize;
 
 private:
     LoadingTestLevel(bool landscape, bool playable)
@@ -334,4 +339,129 @@ TEST_F(LevelLoadingTest, ALevelWithoutPlaySceneLeadsBackToTheTown)
 TEST_F(LevelLoadingTest, CreationFailsWithoutALevel)
 {
     EXPECT_EQ(LevelLoadingScene::createWithLevel(nullptr), nullptr);
+}
+
+// A level on a surface of the other orientation, whichever way round: the
+// host is asked once for the level's, the play scene is made only once the
+// surface has turned (laid out for it) and pushed at that size; the way
+// back turns to portrait before the pop.
+struct TurnCase {
+    const char* name;
+    bool levelLandscape;
+    bool turnAtOnce;
+};
+
+void PrintTo(const TurnCase& turnCase, std::ostream* out)
+{
+    *out << turnCase.name;
+}
+
+class LevelLoadingTurnTest : public LevelLoadingTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(LevelLoadingTurnTest, TheSurfaceTurnsToTheLevelBeforeItsSceneIsMade)
+{
+    const TurnCase& turnCase = GetParam();
+    turnAtOnce_ = turnCase.turnAtOnce;
+    const bool landscape = turnCase.levelLandscape;
+    turn(!landscape);
+    const engine::Size levelSize = landscape ? engine::Size(2048, 1536) : engine::Size(1536, 2048);
+    engine::Director* director = engine::Director::getInstance();
+    engine::RefPtr<LoadingTestLevel> level = LoadingTestLevel::create(landscape);
+    engine::RefPtr<LevelLoadingScene> loading = open(level);
+    ASSERT_EQ(orientationRequests_, std::vector<bool>{landscape});
+    if (!turnAtOnce_) {
+        frames(10);
+        EXPECT_EQ(level->scenesMade, 0) << "made for the surface before the turn";
+        EXPECT_EQ(director->getSceneStack().size(), 2u);
+        turn(landscape);
+    }
+    frames(2);
+    ASSERT_EQ(level->scenesMade, 1);
+    EXPECT_EQ(level->madeForSize, levelSize);
+    frames(30);
+    auto* play = dynamic_cast<LoadingTestScene*>(director->getRunningScene());
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->getContentSize(), levelSize);
+
+    director->popScene();
+    frames(3);
+    if (!turnAtOnce_ && landscape)
+        turn(false);
+    frames(30);
+    EXPECT_EQ(director->getRunningScene(), town_.get());
+    EXPECT_EQ(Orientation::currentOrientation(), InterfaceOrientationPortrait);
+    EXPECT_EQ(backSoundsPlayed(), 1u);
+    EXPECT_EQ(level->scenesMade, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, LevelLoadingTurnTest,
+                         ::testing::Values(TurnCase{"PortraitLevelTurnedLater", false, false},
+                                           TurnCase{"PortraitLevelTurnedAtOnce", false, true},
+                                           TurnCase{"LandscapeLevelTurnedLater", true, false}),
+                         [](const ::testing::TestParamInfo<TurnCase>& info) { return info.param.name; });
+
+// A host that never turns the screen: after the longest wait the level is
+// played on the surface as it is, made for that surface, and the way back
+// does not wait for ever either.
+TEST_F(LevelLoadingTest, WithoutATurnTheLevelStartsAfterTheWaitOnTheSurfaceItHas)
+{
+    engine::Director* director = engine::Director::getInstance();
+    turn(true);
+    engine::RefPtr<LoadingTestLevel> level = LoadingTestLevel::create(false);
+    open(level);
+    const int waitFrames = static_cast<int>(LevelLoadingScene::kOrientationWaitSeconds / kStep);
+    frames(waitFrames - 5);
+    EXPECT_EQ(director->getSceneStack().size(), 2u);
+    EXPECT_EQ(level->scenesMade, 0);
+    frames(10);
+    ASSERT_EQ(level->scenesMade, 1);
+    EXPECT_EQ(level->madeForSize, engine::Size(2048, 1536));
+    frames(30);
+    ASSERT_NE(dynamic_cast<LoadingTestScene*>(director->getRunningScene()), nullptr);
+
+    director->popScene();
+    frames(waitFrames + 40);
+    EXPECT_EQ(director->getRunningScene(), town_.get());
+    EXPECT_EQ(orientationRequests_, (std::vector<bool>{false, false}));
+    EXPECT_EQ(backSoundsPlayed(), 1u);
+}
+
+// A host that turns for the level but not back: the way back waits no
+// longer than the longest wait either.
+TEST_F(LevelLoadingTest, WithoutTheTurnBackTheTownComesBackAfterTheWait)
+{
+    engine::Director* director = engine::Director::getInstance();
+    turnAtOnce_ = true;
+    engine::RefPtr<LoadingTestLevel> level = LoadingTestLevel::create(true);
+    open(level);
+    frames(30);
+    ASSERT_NE(dynamic_cast<LoadingTestScene*>(director->getRunningScene()), nullptr);
+    turnAtOnce_ = false;
+    director->popScene();
+    const int waitFrames = static_cast<int>(LevelLoadingScene::kOrientationWaitSeconds / kStep);
+    frames(waitFrames - 5);
+    EXPECT_EQ(director->getSceneStack().size(), 2u);
+    EXPECT_EQ(backSoundsPlayed(), 0u);
+    frames(40);
+    EXPECT_EQ(director->getRunningScene(), town_.get());
+    EXPECT_EQ(orientationRequests_, (std::vector<bool>{true, false}));
+    EXPECT_EQ(backSoundsPlayed(), 1u);
+}
+
+// The back key while "Loading" shows leaves for the town; no play scene is
+// made. The turn to landscape asked on the way in has not come yet, so the
+// scene asks for portrait, which calls it off, and pops in portrait.
+TEST_F(LevelLoadingTest, TheBackKeyWhileLoadingReturnsToTheTownInPortrait)
+{
+    engine::Director* director = engine::Director::getInstance();
+    engine::RefPtr<LoadingTestLevel> level = LoadingTestLevel::create(true);
+    engine::RefPtr<LevelLoadingScene> loading = open(level);
+    ASSERT_EQ(orientationRequests_, std::vector<bool>{true});
+    director->getKeypadDispatcher()->dispatchBack();
+    EXPECT_EQ(orientationRequests_, (std::vector<bool>{true, false}));
+    frames(30);
+    EXPECT_EQ(director->getRunningScene(), town_.get());
+    EXPECT_EQ(Orientation::currentOrientation(), InterfaceOrientationPortrait);
+    EXPECT_EQ(level->scenesMade, 0);
+    EXPECT_EQ(backSoundsPlayed(), 1u);
 }

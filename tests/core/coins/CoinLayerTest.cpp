@@ -89,6 +89,32 @@ TEST_F(CoinLayerTest, CoinsHitByOneShotMergeIntoTheNextKind)
     }
 }
 
+TEST_F(CoinLayerTest, CoinsArrowsAndTossersAreLetGoWhenTheyLeaveThePlay)
+{
+    ASSERT_NE(enterCoins(), nullptr);
+    std::vector<CoinSprite*> coins = tossCoins(2);
+    ASSERT_EQ(coins.size(), 2u);
+    ASSERT_FALSE(layer()->getTossers().empty());
+    for (CoinSprite* coin : coins)
+        holdAt(coin, kShot - engine::Point(0, kCoinSide / 2));
+    // Held here too, to see every other hold go.
+    engine::RefPtr<CoinSprite> mergedAway(coins[0]), kept(coins[1]);
+    engine::RefPtr<CoinArrowIndicator> goneArrow(layer()->arrowFor(coins[0])), keptArrow(layer()->arrowFor(coins[1]));
+    engine::RefPtr<CowboyCoinTosser> tosser(layer()->getTossers().back());
+
+    ASSERT_TRUE(layer()->pointShot(kShot));
+    frame();
+    EXPECT_EQ(mergedAway->referenceCount(), 1u);
+    EXPECT_EQ(goneArrow->referenceCount(), 1u);
+    EXPECT_GT(kept->referenceCount(), 1u);
+
+    layer()->clearAllNodes();
+    frame();
+    EXPECT_EQ(kept->referenceCount(), 1u);
+    EXPECT_EQ(keptArrow->referenceCount(), 1u);
+    EXPECT_EQ(tosser->referenceCount(), 1u);
+}
+
 TEST_F(CoinLayerTest, AHitKnocksTheCoinUpAndAwayFromTheShot)
 {
     struct Case {
@@ -114,6 +140,18 @@ TEST_F(CoinLayerTest, AHitKnocksTheCoinUpAndAwayFromTheShot)
     EXPECT_TRUE(layer()->pointShot(centreOf(coin) + engine::Point(2.5f * kCoinSide, 0)));
     holdAt(coin, {400, 600});
     EXPECT_FALSE(layer()->pointShot(centreOf(coin) + engine::Point(2.5f * kCoinSide + 1, 0)));
+
+    // Shots are points of the layer wherever the layer sits; a miss marks
+    // the point itself.
+    layer()->setPosition({150, 150});
+    holdAt(coin, {400, 600});
+    EXPECT_TRUE(layer()->pointShot(centreOf(coin)));
+    EXPECT_FLOAT_EQ(coin->getVelocity().x, 0);
+    EXPECT_FALSE(layer()->pointShot({100, 900}));
+    ASSERT_FALSE(layer()->getBulletHoles().empty());
+    EXPECT_FLOAT_EQ(layer()->getBulletHoles().back()->getPosition().x, 100);
+    EXPECT_FLOAT_EQ(layer()->getBulletHoles().back()->getPosition().y, 900);
+    layer()->setPosition({0, 0});
 }
 
 TEST_F(CoinLayerTest, OnlyTossersPastTheirTossAreShotAndOneShotKillsAllUnderIt)

@@ -139,6 +139,9 @@ TEST_F(CoinSceneTest, TheFirstLandingEndsPlayAndTheLastLandingEndsTheGameOnce)
     EXPECT_FALSE(layer()->isTouchEnabled());
     EXPECT_EQ(AudioPlayer::sharedPlayer()->getBackgroundMusic(), "");
     EXPECT_NE(late->getActionByTag(CoinShootingLevelLayer::kTosserFadeActionTag), nullptr);
+    // The back key no longer pauses: the falling coins end the game.
+    pressBack();
+    EXPECT_EQ(scene->getPauseLayer(), nullptr);
 
     // The first coin's landing ends; the second is still in the air.
     runFor(0.3f);

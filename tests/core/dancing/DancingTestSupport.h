@@ -42,6 +42,12 @@ protected:
             writeFile(std::string(sound) + ".ogg");
         for (const char* yelp : DancingCowboy::kYelps)
             writeFile(std::string(yelp) + ".ogg");
+        // The dance loops over its frames.
+        writeSheet("Rhythm/DanceLoop_01", 25, 16);
+        // The deaths play (three frames, 0.12 s) so their names show.
+        for (const char* death : {"Deaths/Death_21", "Deaths/Death_06", "Deaths/Death_03", "Deaths/Death_23",
+                                  "Deaths/Death_25", "Deaths/Death_28"})
+            writeSheet(death, 3, 16);
         engine::KeyValueStore::shared()->setBool("Tutorial_bootjive", true);
     }
 

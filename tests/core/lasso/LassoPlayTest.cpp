@@ -145,7 +145,8 @@ TEST_F(LassoTest, TwoRunningBullsHitTogetherShowNothing)
 TEST_F(LassoTest, ABullSlowedOffScreenGoesStraightToItsExit)
 {
     ASSERT_NE(enterQuietField(), nullptr);
-    LassoSprite* bull = layer()->spawnAnimal(LassoAnimalBull);
+    // Held: the bull leaves the field when it escapes.
+    engine::RefPtr<LassoSprite> bull(layer()->spawnAnimal(LassoAnimalBull));
     ASSERT_NE(bull, nullptr);
     // The charge takes about 2 s across half the reference width.
     while (!layer()->arrowForAnimal(bull))
@@ -165,6 +166,29 @@ TEST_F(LassoTest, ABullSlowedOffScreenGoesStraightToItsExit)
     }
     EXPECT_TRUE(scene_->getIsGameOver());
     EXPECT_FLOAT_EQ(bull->getPosition().y, y);
+}
+
+TEST_F(LassoTest, ACaptureUnderWayHoldsNothingOnceTheFieldIsGone)
+{
+    ASSERT_NE(enterQuietField(), nullptr);
+    engine::RefPtr<LassoSprite> restarted(animalAt(LassoAnimalCow2, {500, 400}));
+    landLoopAt({500, 400});
+    ASSERT_EQ(restarted->getState(), LassoAnimalStateCaught);
+    layer()->restart();
+    frame();
+    EXPECT_EQ(restarted->referenceCount(), 1u) << "only this test holds the animal";
+
+    // The game stops mid-capture and the player leaves: the layer goes too.
+    engine::RefPtr<LassoSprite> left(animalAt(LassoAnimalCow2, {500, 400}));
+    landLoopAt({500, 400});
+    layer()->stopGame();
+    engine::RefPtr<LassoLevelLayer> held(layer());
+    engine::Director::getInstance()->popScene();
+    scene_ = nullptr;
+    frames(2);
+    EXPECT_EQ(held->referenceCount(), 1u) << "only this test holds the layer";
+    held = nullptr;
+    EXPECT_EQ(left->referenceCount(), 1u) << "only this test holds the animal";
 }
 
 // Aiming.
@@ -237,6 +261,36 @@ TEST_F(LassoTest, APauseMidAimDropsTheAimAndTheNextDragThrows)
     throwBy({200, 100});
     EXPECT_EQ(layer()->getLoops().size(), 1u);
 }
+
+// A restart or the game stopping while a finger aims: lifting it throws
+// nothing, and the next drag throws.
+struct AimDropCase {
+    const char* name;
+    void (*drop)(LassoLevelScene* scene);
+};
+
+class LassoAimDropTest : public LassoTest, public ::testing::WithParamInterface<AimDropCase> {};
+
+TEST_P(LassoAimDropTest, TheAimIsDroppedWithoutAThrow)
+{
+    ASSERT_NE(enterQuietField(), nullptr);
+    press({500, 300});
+    move({600, 400});
+    GetParam().drop(scene_.get());
+    EXPECT_EQ(layer()->getAimingTouch(), nullptr);
+    EXPECT_FALSE(layer()->getLasso()->isVisible());
+    EXPECT_EQ(layer()->getLasso()->getTargetPosition(), (engine::Point(0, 0)));
+    lift({600, 400});
+    EXPECT_TRUE(layer()->getLoops().empty()) << "no throw";
+    throwBy({200, 100});
+    EXPECT_EQ(layer()->getLoops().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aim, LassoAimDropTest,
+    ::testing::Values(AimDropCase{"restart", [](LassoLevelScene* scene) { scene->restart(); }},
+                      AimDropCase{"stopGame", [](LassoLevelScene* scene) { scene->lassoLayer()->stopGame(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LassoTest, TheLoopFliesAlongTheRopeToWhereItLands)
 {
@@ -312,13 +366,13 @@ TEST_F(LassoTest, RunTimesFollowTheScreenWidth)
 TEST_F(LassoTest, TheFirstEscapeEndsTheGameOnce)
 {
     ASSERT_NE(enterLasso(), nullptr);
-    LassoSprite* first = layer()->getAnimals().front();
+    engine::RefPtr<LassoSprite> first(layer()->getAnimals().front());
     landLoopAt({100, 700});
     // Wave 1's cows cross half the reference width in 4.5 to 5.5 s.
     for (int i = 0; i < 6 * 60 && !scene_->getIsGameOver(); ++i)
         frame();
     EXPECT_TRUE(scene_->getIsGameOver());
-    EXPECT_EQ(std::find(layer()->getAnimals().begin(), layer()->getAnimals().end(), engine::RefPtr<LassoSprite>(first)),
+    EXPECT_EQ(std::find(layer()->getAnimals().begin(), layer()->getAnimals().end(), first),
               layer()->getAnimals().end());
     ASSERT_NE(scene_->getGameOverLayer(), nullptr);
     // A second escape in the same game changes nothing.
@@ -339,6 +393,45 @@ TEST_F(LassoTest, TheFirstEscapeEndsTheGameOnce)
     EXPECT_EQ(layer()->getAnimals().size(), 1u);
     EXPECT_TRUE(scene_->hasPendingSpawn());
     EXPECT_TRUE(layer()->getLoops().empty());
+}
+
+TEST_F(LassoTest, TheSharingPictureIsAFrozenPosedField)
+{
+    ASSERT_NE(enterLasso(), nullptr);
+    LassoSprite* running = layer()->getAnimals().front();
+    scene_->setupScreenshot();
+    EXPECT_FALSE(scene_->hasPendingSpawn());
+    runFor(1.1f);
+    const engine::Point stopped = running->getPosition();
+    struct Posed {
+        LassoAnimal type;
+        LassoAnimalState state;
+        engine::Point at;
+    };
+    const Posed expected[] = {
+        {LassoAnimalBull, LassoAnimalStateSlowed, {0.7f * kLandscapeWidth, 0.5f * kLandscapeHeight}},
+        {LassoAnimalCow3, LassoAnimalStateRunning, {0.75f * kLandscapeWidth, 0.35f * kLandscapeHeight}},
+        {LassoAnimalCow1, LassoAnimalStateRunning, {0.57f * kLandscapeWidth, 0.48f * kLandscapeHeight}},
+        {LassoAnimalCow2, LassoAnimalStateRunning, {0.3f * kLandscapeWidth, 0.6f * kLandscapeHeight}},
+        {LassoAnimalCow2, LassoAnimalStateRunning, {0.15f * kLandscapeWidth, 0.75f * kLandscapeHeight}},
+    };
+    const auto& animals = layer()->getAnimals();
+    ASSERT_EQ(animals.size(), 1 + std::size(expected)) << "the running cow stays where it stopped";
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const LassoSprite* animal = animals[i + 1];
+        EXPECT_EQ(animal->getType(), expected[i].type);
+        EXPECT_EQ(animal->getState(), expected[i].state);
+        EXPECT_NEAR(animal->getPosition().x, expected[i].at.x, 0.01f);
+        EXPECT_NEAR(animal->getPosition().y, expected[i].at.y, 0.01f);
+        EXPECT_EQ(animal->getPlaybackSpeed(), 0) << "frozen";
+    }
+    EXPECT_EQ(layer()->getCowboy()->getPlaybackSpeed(), 0);
+    EXPECT_EQ(layer()->getMultiplierLabel()->getString(), "10X");
+    EXPECT_EQ(layer()->getScoreLabel()->getString(), "4470");
+    EXPECT_EQ(captureLabels(), (std::vector<std::pair<std::string, bool>>{{"+80", true}}));
+    runFor(0.5f);
+    EXPECT_EQ(running->getPosition(), stopped);
+    EXPECT_EQ(layer()->getAnimals().size(), 1 + std::size(expected));
 }
 
 // Achievements.

@@ -1,6 +1,7 @@
 #include "GameStoreFixture.h"
 
 #include "model/GameScore.h"
+#include "model/GameStateArchive.h"
 #include "model/GameStateReader.h"
 #include "model/GameStateWriter.h"
 
@@ -21,6 +22,16 @@ std::vector<int> lockedStates(GameInfoManager& store)
     for (const Level* level : *store.getLevels())
         states.push_back(store.getLevelLockedState(*level));
     return states;
+}
+
+GameStateArchive unreadableStates()
+{
+    return {kGameStateUnreadableKey, GameInfoManager::kKeptUnreadableStates};
+}
+
+GameStateArchive replacedPartsArchive()
+{
+    return {kGameStateReplacedPartsKey, GameInfoManager::kKeptReplacedParts};
 }
 
 } // namespace
@@ -58,9 +69,55 @@ TEST_F(GameStoreTest, UnreadableStateIsKeptAsideAndReplacedByAnEmptyDocument)
         GameInfoManager& store = *manager();
         EXPECT_EQ(kv_->gameStateWrites, 1);
         EXPECT_EQ(storedJson(), "{}");
-        EXPECT_EQ(kv_->getString(kGameStateUnreadableKey), stored);
+        const std::vector<GameStateArchive::Copy> copies = unreadableStates().copies();
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(copies[0].text, stored);
+        EXPECT_GT(copies[0].time, 0);
         EXPECT_EQ(lockedStates(store), (std::vector<int>{0, 1, 1, 1, 1}));
     }
+}
+
+TEST_F(GameStoreTest, EveryUnreadableStateIsKeptNewestLastUpToTheLimit)
+{
+    // What an earlier version kept under the key: one plain copy.
+    const std::string earlier = "an older unreadable copy";
+    auto launchWith = [&](const std::string& stored) {
+        engine::KeyValueStore::shared()->setString(kGameStateKey, stored);
+        GameInfoManager::resetSharedManagerForTesting();
+        manager()->setClock([] { return 1.5e9; });
+        manager()->coinShot();
+    };
+    engine::KeyValueStore::shared()->setString(kGameStateUnreadableKey, earlier);
+    std::vector<std::string> expected = {earlier};
+    for (int i = 0; i < 3; ++i) {
+        const std::string bad = std::string("unreadable \0 copy ", 19) + std::to_string(i) + "\xff";
+        launchWith(bad);
+        expected.push_back(bad);
+    }
+    // The same copy again moves to the end rather than being kept twice.
+    launchWith(expected[1]);
+    expected.push_back(expected[1]);
+    expected.erase(expected.begin() + 1);
+
+    auto texts = [] {
+        std::vector<std::string> kept;
+        for (const GameStateArchive::Copy& copy : unreadableStates().copies())
+            kept.push_back(copy.text);
+        return kept;
+    };
+    EXPECT_EQ(texts(), expected);
+    EXPECT_EQ(unreadableStates().copies()[0].time, 0);
+
+    for (int i = 0; i < 4; ++i) {
+        const std::string bad = "later unreadable copy " + std::to_string(i);
+        launchWith(bad);
+        expected.push_back(bad);
+    }
+    expected.erase(expected.begin(), expected.end() - GameInfoManager::kKeptUnreadableStates);
+    EXPECT_EQ(texts(), expected);
+    // Each launch replaced the unreadable state by a readable one.
+    EXPECT_EQ(reopen()->getGameStat("coins_shot", 0).getValue(), 1);
+    EXPECT_FALSE(kv_->hasKey(kGameStateReplacedPartsKey));
 }
 
 TEST_F(GameStoreTest, EmptyStateStartsAfreshWithoutACopy)
@@ -106,6 +163,24 @@ TEST_F(GameStoreTest, MembersOfTheWrongTypeReadAsMissing)
     installStore(&stored);
     GameInfoManager& store = *manager();
     EXPECT_FALSE(kv_->hasKey(kGameStateUnreadableKey));
+    auto replacedParts = [] {
+        std::vector<std::pair<std::string, std::string>> parts;
+        for (const GameStateArchive::Copy& copy : replacedPartsArchive().copies())
+            parts.emplace_back(copy.reason, copy.text);
+        return parts;
+    };
+    // The containers of the wrong type are replaced at once, each after a
+    // copy is kept, and so are the scores that have no integer score.
+    using Parts = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(replacedParts(), (Parts{
+                                   {"shooting_gallery is not an object", "[\n    1,\n    2\n]"},
+                                   {"hoofwhirl.scores is not an array", "{\n    \"score\": 5\n}"},
+                                   {"coin_shooter.scores[0] is not a score with an integer \"score\"", "7"},
+                                   {"coin_shooter.scores[1] is not a score with an integer \"score\"",
+                                    "{\n    \"player_name\": 3,\n    \"score\": 1.5,\n    \"date\": 12\n}"},
+                                   {"coin_shooter.scores[3] is not a score with an integer \"score\"",
+                                    "{\n    \"score\": 4294967296\n}"},
+                               }));
 
     // Only a JSON integer is a score and only a number with a fraction or
     // exponent a date; a percentage must be a number.
@@ -133,6 +208,10 @@ TEST_F(GameStoreTest, MembersOfTheWrongTypeReadAsMissing)
     EXPECT_THAT(text, ::testing::HasSubstr("\"stats\": {\n        \"coins_shot\": 1\n    }"));
     EXPECT_THAT(text, ::testing::HasSubstr("\"shooting_gallery\": {\n        \"scores\": [],\n"));
     EXPECT_THAT(text, ::testing::HasSubstr("\"achievements\": {\n        \"sg00\": 11.1111\n    }"));
+    const Parts parts = replacedParts();
+    ASSERT_EQ(parts.size(), 7u);
+    EXPECT_EQ(Parts(parts.end() - 2, parts.end()),
+              (Parts{{"stats is not an object", "12"}, {"achievements is not an object", "\"sg00\""}}));
     EXPECT_EQ(lockedStates(*reopen()), (std::vector<int>{0, 0, 1, 1, 1}));
     EXPECT_EQ(manager()->scoresForLevel(*manager()->getLevels()->objectAt(1)).size(), 1u);
 }

@@ -106,6 +106,25 @@ TEST_F(AnimatedSpritePlaybackTest, NonLoopingAnimationCallsItsCompletionAtTheNex
     EXPECT_EQ(target->referenceCount(), targetCount);
 }
 
+// A sprite removed for good in the middle of its animation drops the
+// completion's object, so a record holding the sprite frees them both.
+TEST_F(AnimatedSpritePlaybackTest, RemovalMidAnimationReleasesTheCompletionObject)
+{
+    writeSheet("HDR", "walk");
+    engine::RefPtr<AnimatedSprite> sprite = addSprite();
+    engine::RefPtr<engine::Node> record = engine::Node::create();
+    engine::AutoreleasePool::instance().drain();
+    const unsigned recordCount = record->referenceCount();
+    Completions completions;
+    sprite->playAnimation("walk", false, false, 30, nullptr, completions.callback(), record);
+    step(2);
+    EXPECT_GT(record->referenceCount(), recordCount);
+    sprite->removeFromParent();
+    EXPECT_EQ(record->referenceCount(), recordCount);
+    step(10);
+    EXPECT_EQ(completions.calls, 0);
+}
+
 TEST_F(AnimatedSpritePlaybackTest, LoopingAnimationNeverCompletesAndDropsAnEarlierCompletion)
 {
     writeSheet("HDR", "walk");

@@ -2,6 +2,9 @@
 
 #include "widgets/GestureLayer.h"
 
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -167,6 +170,32 @@ TEST_F(GesturesTest, PansStartAtOneHundredPointsAndCarryTheirVelocity)
     ASSERT_EQ(layer->velocities.size(), 3u);
     EXPECT_NEAR(layer->velocities.back().x, -600, 0.5f);
     EXPECT_NEAR(layer->velocities.back().y, 0, 1e-3);
+}
+
+// The speed is measured over the frames' own durations: at 30 frames a
+// second, with the director's nominal interval left at 1/60 s, 10 points a
+// frame is 300 points a second, and so is 20 points every second frame.
+TEST_F(GesturesTest, PanVelocityFollowsTheFrameDurationsAtThirtyFramesASecond)
+{
+    ASSERT_FLOAT_EQ(engine::Director::getInstance()->getAnimationInterval(), 1.0f / 60);
+    RecordingGestureLayer* layer = addLayer(false, true);
+    engine::TouchDispatcher* dispatcher = engine::Director::getInstance()->getTouchDispatcher();
+    int ids[] = {1};
+    float ys[] = {300};
+    auto touchAt30 = [&](bool begin, float x) {
+        float xs[] = {x};
+        begin ? dispatcher->handleTouchesBegin(ids, xs, ys) : dispatcher->handleTouchesMove(ids, xs, ys);
+        engine::Director::getInstance()->mainLoop(1.0f / 30);
+    };
+    touchAt30(true, 400);
+    for (int i = 1; i <= 12; ++i)
+        touchAt30(false, 400.0f - 10 * i);
+    ASSERT_EQ(layer->velocities.size(), 3u);
+    EXPECT_NEAR(layer->velocities.back().x, -300, 0.5f);
+    engine::Director::getInstance()->mainLoop(1.0f / 30);
+    touchAt30(false, 260);
+    ASSERT_EQ(layer->velocities.size(), 4u);
+    EXPECT_NEAR(layer->velocities.back().x, -300, 0.5f);
 }
 
 TEST_F(GesturesTest, PanVelocityComesFromTheReplaceableClock)

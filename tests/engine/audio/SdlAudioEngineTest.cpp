@@ -200,3 +200,34 @@ TEST_F(SdlAudioEngineTest, OnlyOneEngineOwnsTheMixer)
     audio_ = SdlAudioEngine::open(2);
     EXPECT_NE(audio_, nullptr);
 }
+
+// Without a usable sound device the audio libraries' own diagnostics stay
+// out of the log: the one line it gets says why there is no sound.
+TEST(SdlAudioEngineWithoutDevice, OpeningLogsOneLineOfItsOwn)
+{
+    struct Variable {
+        const char* name;
+        const char* value;
+        std::string saved;
+        bool wasSet;
+    };
+    Variable variables[] = {{"SDL_AUDIODRIVER", "alsa", {}, false}, {"AUDIODEV", "tumblewick-no-such-device", {}, false}};
+    for (Variable& variable : variables) {
+        const char* old = std::getenv(variable.name);
+        variable.wasSet = old != nullptr;
+        variable.saved = old ? old : "";
+        setenv(variable.name, variable.value, 1);
+    }
+    ::testing::internal::CaptureStderr();
+    std::unique_ptr<SdlAudioEngine> audio = SdlAudioEngine::open(2);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    for (const Variable& variable : variables) {
+        if (variable.wasSet)
+            setenv(variable.name, variable.saved.c_str(), 1);
+        else
+            unsetenv(variable.name);
+    }
+    EXPECT_EQ(audio, nullptr);
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_EQ(log.rfind("audio: ", 0), 0u) << log;
+}

@@ -19,7 +19,7 @@ protected:
     static void reset()
     {
         bridge().unregisterAll();
-        bridge().clearCallLog();
+        bridge().setCallLogLimit(HostBridge::kDefaultCallLogLimit);
     }
     static HostBridge& bridge() { return *HostBridge::getInstance(); }
 };
@@ -157,6 +157,22 @@ TEST_F(HostBridgeTest, UnregisterAllSkipsLaterCallsButKeepsTheLog)
     EXPECT_FALSE(bridge().callBool(kHost, "gameServicesLoggedInJNI", "()Z"));
     EXPECT_EQ(bridge().callLog().size(), 2u);
     bridge().clearCallLog();
+    EXPECT_TRUE(bridge().callLog().empty());
+}
+
+TEST_F(HostBridgeTest, TheLogKeepsTheLatestCallsWithinItsLimit)
+{
+    bridge().setCallLogLimit(4);
+    for (int i = 0; i < 9; ++i)
+        bridge().callVoid(kHost, "vibrate", "(I)V", {HostValue(i)});
+    const auto& log = bridge().callLog();
+    ASSERT_LE(log.size(), 4u);
+    EXPECT_EQ(bridge().droppedCallCount() + log.size(), 9u);
+    for (std::size_t i = 0; i < log.size(); ++i)
+        EXPECT_EQ(std::get<std::int32_t>(log[i].args[0]), int(9 - log.size() + i)) << i;
+
+    bridge().setCallLogLimit(0);
+    bridge().callVoid(kHost, "vibrate", "(I)V", {HostValue(1)});
     EXPECT_TRUE(bridge().callLog().empty());
 }
 
