@@ -97,11 +97,11 @@ std::filesystem::path workDirectory()
 
 engine::SqliteKeyValueStore* sqliteStore = nullptr;
 
-// Opens the persistent store and fills a full document through the store's
-// own operations.
+// Opens the persistent store once and fills a full document through the
+// store's own operations; answers the store now in use.
 GameInfoManager& fullStore()
 {
-    static GameInfoManager* store = [] {
+    static const bool built = [] {
         auto kv = engine::SqliteKeyValueStore::open((workDirectory() / "settings.db").string());
         if (!kv) {
             std::fprintf(stderr, "cannot open the settings database\n");
@@ -120,16 +120,42 @@ GameInfoManager& fullStore()
         for (const char* stat : {"coins_shot", "metres_run", "time_played", "challenges_sent", "challenges_beaten"})
             manager->addStats(stat, 123456);
         engine::AutoreleasePool::instance().drain();
-        return manager;
+        return true;
     }();
-    return *store;
+    (void)built;
+    return *GameInfoManager::sharedManager();
+}
+
+// The full document's stored text, kept once it is built.
+const std::string& fullState()
+{
+    static const std::string state = [] {
+        fullStore();
+        return engine::KeyValueStore::shared()->getString(kGameStateKey);
+    }();
+    return state;
+}
+
+// The store reopened on the full document, so that every benchmark and each
+// of its repetitions starts from the same state: without it a repetition
+// would inherit the scores of the one before and time saves that change
+// nothing.
+GameInfoManager& freshStore()
+{
+    const std::string& state = fullState();
+    engine::KeyValueStore::shared()->setString(kGameStateKey, state);
+    sqliteStore->waitForBackgroundCheckpoint();
+    GameInfoManager::resetSharedManagerForTesting();
+    GameInfoManager& store = *GameInfoManager::sharedManager();
+    engine::AutoreleasePool::instance().drain();
+    return store;
 }
 
 // The most frequent save in play: one statistic goes up (a coin shot) and
 // the whole document is written.
 void BM_SaveAfterStatistic(benchmark::State& state)
 {
-    GameInfoManager& store = fullStore();
+    GameInfoManager& store = freshStore();
     std::vector<double> samples;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
@@ -144,7 +170,7 @@ void BM_SaveAfterStatistic(benchmark::State& state)
 // overlap it: the worst case for the main thread. No ratio is asked of it.
 void BM_SaveAfterStatisticNoPause(benchmark::State& state)
 {
-    GameInfoManager& store = fullStore();
+    GameInfoManager& store = freshStore();
     std::vector<double> samples;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
@@ -159,7 +185,7 @@ void BM_SaveAfterStatisticNoPause(benchmark::State& state)
 // near the start of the text.
 void BM_SaveAfterTopScore(benchmark::State& state)
 {
-    GameInfoManager& store = fullStore();
+    GameInfoManager& store = freshStore();
     const Level& level = *store.getLevels()->objectAt(0);
     std::int32_t score = 100000;
     std::vector<double> samples;
@@ -178,7 +204,7 @@ void BM_SaveAfterTopScore(benchmark::State& state)
 
 void BM_SaveUnchanged(benchmark::State& state)
 {
-    GameInfoManager& store = fullStore();
+    GameInfoManager& store = freshStore();
     std::vector<double> samples;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
@@ -191,7 +217,7 @@ void BM_SaveUnchanged(benchmark::State& state)
 
 void BM_SerialiseAndEncode(benchmark::State& state)
 {
-    const GameStateDocument& document = fullStore().getDocument();
+    const GameStateDocument& document = freshStore().getDocument();
     std::string json;
     std::string encoded;
     std::vector<double> samples;
@@ -220,9 +246,9 @@ struct CapturedStates {
 const CapturedStates& capturedStates()
 {
     static CapturedStates states = [] {
-        GameInfoManager& store = fullStore();
+        GameInfoManager& store = freshStore();
         CapturedStates captured;
-        captured.full = engine::KeyValueStore::shared()->getString(kGameStateKey);
+        captured.full = fullState();
         store.coinShot();
         captured.afterStatistic = engine::KeyValueStore::shared()->getString(kGameStateKey);
         store.addScore(*store.getLevels()->objectAt(0), 99999, 1401234567.0);

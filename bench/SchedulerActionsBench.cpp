@@ -1,6 +1,13 @@
 // One frame of the scheduler and action manager stepping 1,000 nodes, each
 // running a repeating sequence of moves, scales and fades, against a plain
 // loop that computes the same interpolations over an array of structs.
+//
+// `SchedulerActionsBench --callgrind` runs a fixed number of frames of both
+// paths without the benchmark harness, for counting instructions per node
+// with (one line)
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*engineFrames*'
+//     --toggle-collect='*plainFrames*' bench/SchedulerActionsBench --callgrind
+// and dividing each function's inclusive cost by the frames × nodes it prints.
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
@@ -15,6 +22,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <string_view>
 #include <vector>
 
 using namespace engine;
@@ -29,35 +38,55 @@ constexpr float kStep = 0.5f;
 // Spreads the nodes over the cycle so that every step of it is in use.
 float phaseOf(int i) { return static_cast<float>(i % 97) * 0.031f; }
 
+// The scheduler, its action manager and the animated nodes.
+class EngineField {
+public:
+    EngineField()
+    {
+        scheduler_ = Scheduler::create();
+        manager_ = ActionManager::create();
+        scheduler_->scheduleUpdate(manager_.get(), Scheduler::kSystemPriority, false,
+                                   [m = manager_.get()](float dt) { m->update(dt); });
+        root_ = Node::create();
+        root_->onEnter();
+        for (int i = 0; i < kNodes; ++i) {
+            Node* node = Node::create();
+            node->setActionManager(manager_);
+            root_->addChild(node);
+            Action* cycle = node->runAction(RepeatForever::create(Sequence::create(
+                MoveBy::create(kStep, {10, 0}), ScaleTo::create(kStep, 2), FadeTo::create(kStep, 100),
+                MoveBy::create(kStep, {-10, 0}), ScaleTo::create(kStep, 1), FadeTo::create(kStep, 255))));
+            // Steps this node's action alone, as the plain loop advances each
+            // item by its own phase; a manager update would advance every node
+            // added so far.
+            cycle->step(phaseOf(i));
+        }
+        AutoreleasePool::instance().drain();
+    }
+
+    ~EngineField()
+    {
+        root_->removeAllChildren();
+        root_->onExit();
+        AutoreleasePool::instance().drain();
+    }
+
+    void frame() { scheduler_->update(kFrame); }
+
+private:
+    RefPtr<Scheduler> scheduler_;
+    RefPtr<ActionManager> manager_;
+    RefPtr<Node> root_;
+};
+
 void BM_SchedulerAndActions(benchmark::State& state)
 {
-    RefPtr<Scheduler> scheduler = Scheduler::create();
-    RefPtr<ActionManager> manager = ActionManager::create();
-    scheduler->scheduleUpdate(manager.get(), Scheduler::kSystemPriority, false,
-                              [m = manager.get()](float dt) { m->update(dt); });
-    RefPtr<Node> root = Node::create();
-    root->onEnter();
-    for (int i = 0; i < kNodes; ++i) {
-        Node* node = Node::create();
-        node->setActionManager(manager);
-        root->addChild(node);
-        Action* cycle = node->runAction(RepeatForever::create(Sequence::create(
-            MoveBy::create(kStep, {10, 0}), ScaleTo::create(kStep, 2), FadeTo::create(kStep, 100),
-            MoveBy::create(kStep, {-10, 0}), ScaleTo::create(kStep, 1), FadeTo::create(kStep, 255))));
-        // Steps this node's action alone, as the plain loop advances each
-        // item by its own phase; a manager update would advance every node
-        // added so far.
-        cycle->step(phaseOf(i));
-    }
-    AutoreleasePool::instance().drain();
+    EngineField field;
     for (auto _ : state) {
-        scheduler->update(kFrame);
+        field.frame();
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kNodes);
-    root->removeAllChildren();
-    root->onExit();
-    AutoreleasePool::instance().drain();
 }
 BENCHMARK(BM_SchedulerAndActions);
 
@@ -103,14 +132,25 @@ void advance(Animated& a, float dt)
     applyStep(a, a.elapsed / kStep);
 }
 
-void BM_PlainLoop(benchmark::State& state)
+std::vector<Animated> plainField()
 {
     std::vector<Animated> items(kNodes);
     for (int i = 0; i < kNodes; ++i)
         advance(items[i], phaseOf(i));
+    return items;
+}
+
+void plainFrame(std::vector<Animated>& items)
+{
+    for (Animated& a : items)
+        advance(a, kFrame);
+}
+
+void BM_PlainLoop(benchmark::State& state)
+{
+    std::vector<Animated> items = plainField();
     for (auto _ : state) {
-        for (Animated& a : items)
-            advance(a, kFrame);
+        plainFrame(items);
         benchmark::DoNotOptimize(items.data());
         benchmark::ClobberMemory();
     }
@@ -118,6 +158,41 @@ void BM_PlainLoop(benchmark::State& state)
 }
 BENCHMARK(BM_PlainLoop);
 
+constexpr int kCallgrindFrames = 600;
+
+// Not inlined, so that callgrind can attribute each path's cost.
+__attribute__((noinline)) void engineFrames(EngineField& field)
+{
+    for (int i = 0; i < kCallgrindFrames; ++i)
+        field.frame();
+}
+
+__attribute__((noinline)) void plainFrames(std::vector<Animated>& items)
+{
+    for (int i = 0; i < kCallgrindFrames; ++i) {
+        plainFrame(items);
+        benchmark::DoNotOptimize(items.data());
+    }
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::string_view(argv[1]) == "--callgrind") {
+        {
+            EngineField field;
+            engineFrames(field);
+        }
+        std::vector<Animated> items = plainField();
+        plainFrames(items);
+        std::printf("ran %d frames of %d nodes on each path\n", kCallgrindFrames, kNodes);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

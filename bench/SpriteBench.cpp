@@ -3,7 +3,7 @@
 // backend), against a plain batched GLES2 loop that draws the same quads
 // with the same shader, texture and blend. Both run in this process on one
 // headless offscreen context, interleaved five times; the median frame time
-// of each and their ratio are printed for N = 1,000 and 5,000, with 26 × 37
+// of each and their ratio are printed for N = 1,000, 5,000 and 10,000, with 26 × 37
 // sprites and with 1 × 1 sprites (where the engine's own work shows).
 //
 // `SpriteBench --callgrind N` runs only the CPU side (no GL) of both paths
@@ -378,7 +378,7 @@ int main(int argc, char** argv)
     std::printf("median frame time over %d interleaved rounds of %d frames, %dx%d offscreen\n", kRounds,
                 kFramesPerRound, kWidth, kHeight);
     for (const char* frame : {"bunny", "dot"})
-        for (int count : {1000, 5000})
+        for (int count : {1000, 5000, 10000})
             runComparison(*renderer, frame, count);
 
     director->reset();

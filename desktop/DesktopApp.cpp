@@ -12,6 +12,7 @@
 #include "app/GameApplication.h"
 #include "app/SurfaceEntry.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioEngine.h"
 #include "engine/audio/SdlAudioEngine.h"
 #include "engine/host/HostBridge.h"
 #include "engine/io/FileUtils.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/Scene.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <csignal>
@@ -119,9 +121,8 @@ DesktopApp::DesktopApp(const CommandLine::Options& options)
 bool DesktopApp::init()
 {
     if (options_.headless) {
-        // A real GLES context without a display, and a silent audio device.
+        // A real GLES context without a display.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     installStopSignals();
@@ -181,8 +182,15 @@ bool DesktopApp::init()
         engine::KeyValueStore::install(std::move(store));
     else
         std::fprintf(stderr, "tumblewick: settings are kept in memory only for this run\n");
-    if (auto audio = engine::SdlAudioEngine::open())
-        engine::AudioEngine::install(std::move(audio));
+    // Headless runs are silent: no audio device is opened, so none is
+    // waited for at exit, and no sound is decoded. A window without a
+    // device plays silently too; neither keeps a record of the sounds.
+    std::unique_ptr<engine::AudioEngine> audio;
+    if (!options_.headless)
+        audio = engine::SdlAudioEngine::open();
+    if (!audio)
+        audio = std::make_unique<engine::NullAudioEngine>(false);
+    engine::AudioEngine::install(std::move(audio));
 
     // Only the dumps of scripted runs show the host calls.
     if (!scripted_)
@@ -269,7 +277,10 @@ int DesktopApp::runMode()
         std::printf("monkey: seed %u, %u events played, scenes visited:", report.seed, report.eventsPlayed);
         for (const std::string& scene : report.scenesVisited)
             std::printf(" %s", scene.c_str());
-        std::printf("; longest frame %.1f ms\n", longestFrame_ * 1000);
+        // The kernel's high-water mark of the resident set, in kilobytes.
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("; longest frame %.1f ms; peak memory %ld MB\n", longestFrame_ * 1000, usage.ru_maxrss / 1024);
         return 0;
     }
     return runInteractive();

@@ -387,12 +387,12 @@ void LevelsMenuLayer::onEnter()
 {
     GestureLayer::onEnter();
     cowboy_->startFidgets();
-    AnimatedSprite::preloadAnimation(cowboy_->getPopAnimation().getName());
-    AnimatedSprite::preloadAnimation(cowboy_->getPushAnimation().getName());
 
-    const int index = collection_->getCurrentIndex();
-    collection_->reloadData();
-    collection_->scrollToIndex(index, false);
+    // With the home screen shown the games screen is off to the side: it
+    // fills over the next frames. Back from a game it shows at once.
+    queueLoads(collection_->getCurrentIndex());
+    if (!homeShown_)
+        loads_.finish();
     updateBalloons();
     // Entering the stage turned every layer's touches on; the strip only
     // takes them while the games screen shows nothing over it.
@@ -405,16 +405,39 @@ void LevelsMenuLayer::onEnter()
     audio()->setAmbience(kAmbience);
     audio()->setBackgroundMusic(kMusic);
     audio()->playBackgroundMusic();
-
-    for (Level* level : *store()->getLevels())
-        audio()->preloadEffect(level->getRolloverSound());
-    audio()->preloadEffects(townEffects());
     rolloverPlayed_.clear();
+}
+
+void LevelsMenuLayer::queueLoads(int index)
+{
+    // One sheet, image or sound a job, so that no frame loads more than one.
+    for (const Animation* animation : {&cowboy_->getPopAnimation(), &cowboy_->getPushAnimation()})
+        loads_.add([name = animation->getName()] { AnimatedSprite::preloadAnimation(name); });
+    int cell = 0;
+    for (Level* level : *store()->getLevels()) {
+        const bool open = levelAtIndexLocked(cell++) == 0;
+        const std::string image = open ? level->getBuildingImage() : level->getClosedBuildingImage();
+        loads_.add([image] { engine::TextureCache::getInstance()->addImage(image); });
+        if (open && !level->getBuildingAnimation().empty())
+            loads_.add([name = level->getBuildingAnimation()] { AnimatedSprite::preloadAnimation(name); });
+    }
+    loads_.add([] { engine::TextureCache::getInstance()->addImage(kSignpostImage); });
+    loads_.add([] { AnimatedSprite::preloadAnimation(kSignpostAnimation); });
+    // The cells find everything loaded.
+    loads_.add([this, index] {
+        collection_->reloadData();
+        collection_->scrollToIndex(index, false);
+    });
+    for (Level* level : *store()->getLevels())
+        loads_.add([sound = level->getRolloverSound()] { audio()->preloadEffect(sound); });
+    for (const std::string& effect : townEffects())
+        loads_.add([effect] { audio()->preloadEffect(effect); });
 }
 
 void LevelsMenuLayer::onExit()
 {
     GestureLayer::onExit();
+    loads_.cancel();
     cowboy_->clear();
     AnimatedSprite::unloadAnimation(cowboy_->getPopAnimation().getName());
     AnimatedSprite::unloadAnimation(cowboy_->getPushAnimation().getName());
@@ -690,6 +713,8 @@ void LevelsMenuLayer::swiped(SwipeDirection direction)
 
 void LevelsMenuLayer::showGames(bool animated, SwipeDirection direction)
 {
+    // The games screen is needed now.
+    loads_.finish();
     homeNode_->stopAllActions();
     gamesLayer_->stopAllActions();
     const float w = getContentSize().width;

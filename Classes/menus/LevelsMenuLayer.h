@@ -9,6 +9,7 @@
 
 #include "engine/base/Color4B.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/DeferredJobs.h"
 #include "engine/ui/ControlEvent.h"
 
 #include <set>
@@ -108,6 +109,9 @@ public:
     void updateLevelInfo(const Level& level) const;
     void showComingSoonInfo();
     void updateBalloons();
+    // Queues the loads of what the games screen and the sounds need, then
+    // the games screen's cells for the building at index.
+    void queueLoads(int index);
     // The current building's animation and sound, the first time it becomes
     // current since the town entered the stage.
     void playCurrentLevelRolloverSound();
@@ -143,6 +147,8 @@ public:
     int levelAtIndexLocked(int index) const;
 
     bool isHomeShown() const { return homeShown_; }
+    // Whether some of what the home screen does not show is still to load.
+    bool hasPendingLoads() const { return loads_.pending() > 0; }
     engine::Node* getHomeNode() const { return homeNode_; }
     engine::Node* getHomeContentNode() const { return homeContentNode_; }
     LocalizedLabel* getTitleLabel() const { return titleLabel_; }
@@ -208,6 +214,9 @@ private:
     engine::RefPtr<GNBLayer> moreGamesLayer_;
     bool homeShown_ = true;
     bool homeFromLeft_ = false;
+    // What the home screen does not show (the buildings, the cowboy's tap
+    // animations, the sounds), loaded over the frames after it appears.
+    engine::DeferredJobs loads_{*this, "loads"};
     engine::RefPtr<RoundButton> achievementsButton_;
     engine::RefPtr<RoundButton> scoresButton_;
     engine::RefPtr<RoundButton> challengeButton_;

@@ -14,6 +14,9 @@ namespace engine {
 // a looping effect plays until stopped, and music plays until stopped.
 class NullAudioEngine : public AudioEngine {
 public:
+    // Without recording (a long headless run) the commands are not kept.
+    explicit NullAudioEngine(bool recording = true) : recording_(recording) {}
+
     // One recorded command. Queries are not recorded.
     struct Call {
         Call(std::string m, std::string p = {}, bool f = false, float v = 0, unsigned i = 0)
@@ -55,9 +58,14 @@ public:
     float getEffectsVolume() const override { return effectsVolume_; }
 
 private:
-    void record(Call call) { calls_.push_back(std::move(call)); }
+    void record(Call call)
+    {
+        if (recording_)
+            calls_.push_back(std::move(call));
+    }
     void loadMusic(const std::string& path);
 
+    bool recording_;
     std::vector<Call> calls_;
     std::string musicPath_;
     bool musicPlaying_ = false;

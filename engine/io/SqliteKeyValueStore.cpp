@@ -192,6 +192,16 @@ std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::connect()
         disconnect();
         return OpenFailure{"integrity check: " + *check, true};
     }
+    // A new, empty file is set up without syncing: creating it otherwise
+    // syncs the file, its journals and the folder about ten times, and a
+    // file cut short by a crash now holds nothing and is replaced on the
+    // next open. Its first sync is then the first checkpoint.
+    const std::optional<std::string> pages = queryText(db_, "PRAGMA page_count");
+    if (!pages)
+        return fail("page count");
+    if (*pages == "0" &&
+        sqlite3_exec(db_, "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail("journal mode");
     // The table is checked (by preparing every statement) before anything
     // else writes, so a file moved aside keeps the bytes it was found with.
     if (sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)", nullptr,

@@ -32,6 +32,12 @@ struct BlendFunc {
     static constexpr BlendFunc additive() { return {BlendFactor::SrcAlpha, BlendFactor::One}; }
     static constexpr BlendFunc disabled() { return {BlendFactor::One, BlendFactor::Zero}; }
 
+    // Source over destination by the source's alpha, premultiplied or not:
+    // a fully opaque source simply replaces what is below.
+    constexpr bool isAlphaBlend() const
+    {
+        return (src == BlendFactor::SrcAlpha || src == BlendFactor::One) && dst == BlendFactor::OneMinusSrcAlpha;
+    }
     // A source factor of one means vertex colours must be premultiplied too.
     constexpr bool premultipliesColor() const { return src == BlendFactor::One; }
     constexpr bool operator==(const BlendFunc&) const = default;

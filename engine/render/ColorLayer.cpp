@@ -73,7 +73,7 @@ void ColorLayer::draw(Renderer& renderer, const AffineTransform& worldTransform)
         {worldTransform.apply(Point(0, size.height)), color, 0, 0},
         {worldTransform.apply(Point(size.width, size.height)), color, 0, 0},
     };
-    renderer.drawQuad(quad, 0, blend_);
+    renderer.drawQuad(quad, 0, renderer.blendFor(blend_, opacity == 255));
 }
 
 } // namespace engine

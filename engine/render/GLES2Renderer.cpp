@@ -169,10 +169,21 @@ void GLES2Renderer::bindState()
                           reinterpret_cast<const void*>(offsetof(Vertex, u)));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(static_cast<GLenum>(boundBlend_.src), static_cast<GLenum>(boundBlend_.dst));
+    applyBlend(boundBlend_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, boundTexture_ ? boundTexture_ : whiteTexture_);
+}
+
+// Blending switched off rather than set to (one, zero): the rasteriser then
+// writes fragments without reading what is below.
+void GLES2Renderer::applyBlend(const BlendFunc& blend)
+{
+    if (blend == BlendFunc::disabled()) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(static_cast<GLenum>(blend.src), static_cast<GLenum>(blend.dst));
 }
 
 TextureHandle GLES2Renderer::createTexture(PixelFormat format, int pixelsWide, int pixelsHigh, const void* pixels)
@@ -247,7 +258,7 @@ void GLES2Renderer::submitBatch(const Vertex* vertices, std::size_t vertexCount,
     }
     boundTexture_ = texture;
     if (!(blend == boundBlend_)) {
-        glBlendFunc(static_cast<GLenum>(blend.src), static_cast<GLenum>(blend.dst));
+        applyBlend(blend);
         boundBlend_ = blend;
     }
     // Orphan and refill: the driver need not wait for the previous batch.

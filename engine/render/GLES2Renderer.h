@@ -49,6 +49,7 @@ private:
     GLES2Renderer() = default;
     bool init();
     void bindState();
+    void applyBlend(const BlendFunc& blend);
 
     unsigned program_ = 0;
     int worldToClipLocation_ = -1;

@@ -97,6 +97,36 @@ std::optional<Image> Image::decode(std::span<const std::uint8_t> bytes, const st
     return image;
 }
 
+bool Image::isOpaque() const
+{
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (pixels.size() < count * bytesPerPixel(format))
+        return false;
+    // Packed formats are native-endian words with alpha in the low bits.
+    auto allWords = [&](std::uint16_t mask) {
+        for (std::size_t i = 0; i < count; ++i) {
+            std::uint16_t word;
+            std::memcpy(&word, pixels.data() + i * 2, 2);
+            if ((word & mask) != mask)
+                return false;
+        }
+        return true;
+    };
+    switch (format) {
+    case PixelFormat::RGB888:
+    case PixelFormat::RGB565: return true;
+    case PixelFormat::A8: return false;
+    case PixelFormat::RGBA4444: return allWords(0x000f);
+    case PixelFormat::RGBA5551: return allWords(0x0001);
+    case PixelFormat::RGBA8888:
+        for (std::size_t i = 3; i < count * 4; i += 4)
+            if (pixels[i] != 255)
+                return false;
+        return true;
+    }
+    return false;
+}
+
 bool Image::savePng(const std::string& path) const
 {
     if (format != PixelFormat::RGBA8888 || width <= 0 || height <= 0 ||

@@ -28,6 +28,9 @@ struct Image {
     static std::optional<Image> decode(std::span<const std::uint8_t> bytes, const std::string& name);
     static std::optional<Image> decodePng(std::span<const std::uint8_t> bytes, std::string& error);
 
+    // True when every pixel is fully opaque (formats without alpha always).
+    bool isOpaque() const;
+
     // Writes an RGBA8888 image as PNG; false (with a log line) on failure.
     bool savePng(const std::string& path) const;
 };

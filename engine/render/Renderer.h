@@ -114,6 +114,12 @@ public:
         vertexCount_ += 4;
         return out;
     }
+    // The blend to draw with: an alpha blend of a fully opaque source, at
+    // full alpha, replaces what is below, and does so cheaper unblended.
+    BlendFunc blendFor(const BlendFunc& blend, bool sourceOpaque) const
+    {
+        return sourceOpaque && alpha_ >= 1 && blend.isAlphaBlend() ? BlendFunc::disabled() : blend;
+    }
     // Hands the pending batch to the backend.
     void flush();
 

@@ -296,7 +296,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& worldTransform)
 {
     if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0)
         return;
-    drawQuad(renderer, worldTransform, texture_->handleFor(renderer), blend_);
+    drawQuad(renderer, worldTransform, texture_->handleFor(renderer),
+             renderer.blendFor(blend_, texture_->isOpaque() && getDisplayedOpacity() == 255));
 }
 
 } // namespace engine

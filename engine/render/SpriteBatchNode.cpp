@@ -67,6 +67,7 @@ void SpriteBatchNode::visit(Renderer& renderer, const AffineTransform& parentToW
         return;
     AffineTransform world = parentToWorld.concat(nodeToParentTransform());
     TextureHandle handle = texture_->handleFor(renderer);
+    const bool opaqueTexture = texture_->isOpaque();
     for (const RefPtr<Node>& child : getChildren()) {
         // Only sprites get in (see addChild).
         auto* sprite = static_cast<Sprite*>(child.get());
@@ -75,7 +76,8 @@ void SpriteBatchNode::visit(Renderer& renderer, const AffineTransform& parentToW
         if (sprite->getChildrenCount() > 0)
             sprite->visit(renderer, world);
         else
-            sprite->drawQuad(renderer, world.concat(sprite->nodeToParentTransform()), handle, blend_);
+            sprite->drawQuad(renderer, world.concat(sprite->nodeToParentTransform()), handle,
+                             renderer.blendFor(blend_, opaqueTexture && sprite->getDisplayedOpacity() == 255));
     }
 }
 

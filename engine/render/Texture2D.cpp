@@ -18,6 +18,7 @@ Texture2D* Texture2D::createWithImage(Image image)
     texture->pixelsHigh_ = image.height;
     texture->format_ = image.format;
     texture->premultiplied_ = image.premultipliedAlpha;
+    texture->opaque_ = image.isOpaque();
     texture->cpuPixels_ = std::move(image.pixels);
     if (Renderer* renderer = Renderer::current())
         texture->upload(*renderer);

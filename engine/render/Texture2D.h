@@ -33,6 +33,9 @@ public:
     Size getContentSize() const;
     PixelFormat getPixelFormat() const { return format_; }
     bool hasPremultipliedAlpha() const { return premultiplied_; }
+    // Every pixel fully opaque: drawn at full opacity it hides what is
+    // below, so it needs no blending.
+    bool isOpaque() const { return opaque_; }
     // The blend a sprite of this texture uses by default.
     BlendFunc defaultBlendFunc() const
     {
@@ -56,6 +59,7 @@ private:
     int pixelsHigh_ = 0;
     PixelFormat format_ = PixelFormat::RGBA8888;
     bool premultiplied_ = false;
+    bool opaque_ = false;
     std::vector<std::uint8_t> cpuPixels_;
     TextureHandle handle_ = 0;
     std::uint64_t rendererSerial_ = 0;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/time/ActionPool.h"
+
+#include <cstddef>
 
 namespace engine {
 
@@ -12,6 +15,10 @@ class Node;
 class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
+
+    // Actions live in their own pool (see ActionPool).
+    static void* operator new(std::size_t size) { return ActionPool::allocate(size); }
+    static void operator delete(void* memory, std::size_t size) { ActionPool::release(memory, size); }
 
     // Remembers the target and resets the action's progress.
     virtual void startWithTarget(Node* target);
@@ -32,6 +39,10 @@ public:
 protected:
     Action() = default;
     ~Action() override;
+
+    // Set by an action that is never done (a repeat forever), so that its
+    // manager need not ask after every step.
+    bool endless_ = false;
 
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;

@@ -142,13 +142,15 @@ void ActionManager::update(float dt)
             continue;
         Action* action = entries_[i].action.get();
         // Held for the step: the action may remove its target from the tree.
-        RefPtr<Node> holdTarget(entries_[i].target);
+        Node* target = entries_[i].target;
+        target->retain();
         action->step(dt);
         Entry& entry = entries_[i];
-        if (!entry.removed && action->isDone()) {
+        if (!action->endless_ && !entry.removed && action->isDone()) {
             markRemoved(entry);
             action->stop();
         }
+        target->release();
     }
     updating_ = false;
     purgeRemoved();

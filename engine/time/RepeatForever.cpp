@@ -17,6 +17,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action)
 
 RepeatForever::RepeatForever(ActionInterval* action) : inner_(action)
 {
+    endless_ = true;
 }
 
 void RepeatForever::startWithTarget(Node* target)

@@ -3,10 +3,13 @@
 #include "DesktopHost.h"
 #include "DesktopHostGameServices.h"
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioEngine.h"
 #include "engine/host/HostBridge.h"
 #include "engine/scene/Director.h"
 #include "platform/JavaHost.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -306,6 +309,29 @@ TEST(DesktopAppOrientation, EachRequestTurnsTheWindowWhateverItsShape)
         app.reset();
         fs::remove_all(data);
     }
+}
+
+// A headless run opens no audio device, so its exit waits for none, and it
+// keeps no record of the sounds however long it plays.
+TEST(DesktopAppAudio, HeadlessRunsPlaySilentlyWithoutADevice)
+{
+    const fs::path data = fs::temp_directory_path() / "tumblewick-silent";
+    fs::remove_all(data);
+    CommandLine::Options options;
+    options.headless = true;
+    options.dataDirectory = data.string();
+    options.assetDirectory = TUMBLEWICK_TEST_ASSET_DIR;
+    options.scriptPath = "unused.twk";
+    auto app = DesktopApp::create(options);
+    ASSERT_TRUE(app);
+    app->stepFrames(30);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    auto* audio = dynamic_cast<engine::NullAudioEngine*>(engine::AudioEngine::shared());
+    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_TRUE(audio->calls().empty());
+    app.reset();
+    fs::remove_all(data);
 }
 
 } // namespace

@@ -80,6 +80,28 @@ TEST_F(TownMenuTest, FreshInstallOpensOnlyTheGalleryAndItsFirstAchievementOpensT
     EXPECT_EQ(shownImage(2), image(level(2)->getClosedBuildingImage()));
 }
 
+TEST_F(TownMenuTest, TheHomeScreenShowsBeforeTheBuildingsLoadAndASwipeBringsThemAll)
+{
+    town_ = LevelsMenuLayer::create({255, 255, 255, 255});
+    ASSERT_NE(town_, nullptr);
+    scene_->addChild(town_);
+    frame();
+    EXPECT_TRUE(town_->hasPendingLoads());
+    EXPECT_EQ(shownImage(0), nullptr);
+
+    // The loads go on by themselves, a few frames at a time.
+    frame();
+    frame();
+    EXPECT_TRUE(town_->hasPendingLoads());
+    swipeLeft();
+    EXPECT_FALSE(town_->hasPendingLoads());
+    EXPECT_EQ(shownImage(0), image(level(0)->getBuildingImage()));
+    EXPECT_EQ(shownImage(5), image(LevelsMenuLayer::kSignpostImage));
+    wait(0.5f);
+    EXPECT_EQ(town_->getLevelTitleLabel()->getString(), "shooting_gallery");
+    EXPECT_EQ(effectCount("TWK_M-Shooting_Gallery.ogg"), 1u);
+}
+
 TEST_F(TownMenuTest, SwipingBringsTheGamesAndTheRolloverSoundOfTheFirstBuilding)
 {
     LevelsMenuLayer* town = openTown();

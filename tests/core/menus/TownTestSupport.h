@@ -77,6 +77,9 @@ protected:
         if (town_)
             scene_->addChild(town_);
         frame();
+        // The games screen fills over the frames after the home screen shows.
+        while (town_ && town_->hasPendingLoads())
+            frame();
         return town_;
     }
 

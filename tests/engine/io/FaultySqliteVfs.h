@@ -8,7 +8,8 @@
 // An SQLite file system over the default one that fails on demand, for
 // tests of the store's failures that a test running as root cannot cause
 // with permissions: a full disk, and files that will not open for writing
-// (a read-only file or folder, journal files the game cannot write).
+// (a read-only file or folder, journal files the game cannot write). It
+// also counts the syncs asked of it.
 class FaultySqliteVfs {
 public:
     static constexpr const char* kName = "faulty";
@@ -19,6 +20,7 @@ public:
         static FaultySqliteVfs vfs;
         vfs.diskFull = false;
         vfs.mainFileReadOnly = false;
+        vfs.syncs = 0;
         return vfs;
     }
 
@@ -27,6 +29,8 @@ public:
     // The database file (not its journal) opens for reading only, as the
     // default file system opens a file it may not write.
     bool mainFileReadOnly = false;
+    // Syncs of any file asked for since the last instance() call.
+    int syncs = 0;
 
 private:
     struct File {
@@ -74,7 +78,11 @@ private:
     {
         return real(file)->pMethods->xTruncate(real(file), size);
     }
-    static int sync(sqlite3_file* file, int flags) { return real(file)->pMethods->xSync(real(file), flags); }
+    static int sync(sqlite3_file* file, int flags)
+    {
+        ++self().syncs;
+        return real(file)->pMethods->xSync(real(file), flags);
+    }
     static int fileSize(sqlite3_file* file, sqlite3_int64* size)
     {
         return real(file)->pMethods->xFileSize(real(file), size);

@@ -221,6 +221,28 @@ std::size_t lineCount(const std::string& log)
     return std::size_t(std::count(log.begin(), log.end(), '\n'));
 }
 
+TEST(SqliteKeyValueStoreTest, AFreshFileIsCreatedAndWrittenWithoutSyncingUntilItsCheckpoint)
+{
+    TempDirectory temp;
+    const std::string path = temp.file("settings.db");
+    FaultySqliteVfs& vfs = FaultySqliteVfs::instance();
+    auto store = SqliteKeyValueStore::open(path, SqliteKeyValueStore::kDefaultCheckpointPages, FaultySqliteVfs::kName);
+    ASSERT_NE(store, nullptr);
+    // A first launch stores its defaults one by one.
+    for (const char* key : {"mute_music", "mute_effects", "Tutorial_gallery", "game_state"})
+        store->setString(key, "1");
+    EXPECT_EQ(vfs.syncs, 0);
+    store->checkpoint();
+    EXPECT_GT(vfs.syncs, 0);
+    store.reset();
+
+    // The file keeps the journal mode it was created with.
+    EXPECT_EQ(querySide(path, "PRAGMA journal_mode"), "wal");
+    store = SqliteKeyValueStore::open(path);
+    EXPECT_EQ(store->getString("game_state"), "1");
+    EXPECT_EQ(store->getString("mute_music"), "1");
+}
+
 TEST(SqliteKeyValueStoreTest, AFullDiskKeepsChangesInMemoryUntilItTakesThemAgain)
 {
     TempDirectory temp;

@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatchNode.h"
 #include "engine/render/Texture2D.h"
@@ -167,4 +168,70 @@ TEST_F(RenderTest, ContentSizeIsPixelsOverTheContentScaleFactor)
     EXPECT_EQ(texture->getContentSize(), Size(32, 16));
     EXPECT_EQ(texture->getContentSizeInPixels(), Size(64, 32));
     EXPECT_EQ(Sprite::createWithTexture(texture)->getContentSize(), Size(32, 16));
+}
+
+TEST_F(RenderTest, OpaqueImagesAreToldApartFromImagesWithAnyTransparentPixel)
+{
+    struct Case {
+        PixelFormat format;
+        Bytes pixels; // two pixels
+        bool opaque;
+    };
+    const Case cases[] = {
+        {PixelFormat::RGBA8888, {9, 9, 9, 255, 1, 2, 3, 255}, true},
+        {PixelFormat::RGBA8888, {9, 9, 9, 255, 1, 2, 3, 254}, false},
+        {PixelFormat::RGB888, {1, 2, 3, 4, 5, 6}, true},
+        {PixelFormat::RGB565, {0, 0, 0, 0}, true},
+        {PixelFormat::RGBA4444, {0xff, 0xff, 0x0f, 0x00}, true},
+        {PixelFormat::RGBA4444, {0xff, 0xff, 0xfe, 0xff}, false},
+        {PixelFormat::RGBA5551, {0x01, 0x00, 0x01, 0x00}, true},
+        {PixelFormat::RGBA5551, {0x01, 0x00, 0xfe, 0xff}, false},
+        {PixelFormat::A8, {255, 255}, false},
+    };
+    for (const Case& c : cases) {
+        Image image;
+        image.format = c.format;
+        image.width = 2;
+        image.height = 1;
+        image.pixels = c.pixels;
+        EXPECT_EQ(image.isOpaque(), c.opaque) << int(c.format) << " " << int(c.pixels.back());
+    }
+}
+
+TEST_F(RenderTest, FullyOpaqueSpritesAndLayersDrawUnblended)
+{
+    Image image;
+    image.width = image.height = 4;
+    image.pixels.assign(64, 255);
+    Texture2D* opaque = Texture2D::createWithImage(std::move(image));
+    ASSERT_TRUE(opaque->isOpaque());
+    Sprite* sprite = Sprite::createWithTexture(opaque);
+    EXPECT_EQ(drawFrame(sprite).at(0).blend, BlendFunc::disabled());
+
+    // Anything that lets the background through keeps its blend: a sprite
+    // faded, drawn under a pushed alpha (a cross-fade), drawn additively, or
+    // of a texture with transparent pixels.
+    sprite->setOpacity(254);
+    EXPECT_EQ(drawFrame(sprite).at(0).blend, BlendFunc::alphaNonPremultiplied());
+    sprite->setOpacity(255);
+    renderer_.clearRecord();
+    renderer_.beginFrame(AffineTransform::identity(), Size(480, 320));
+    renderer_.pushAlpha(0.5f);
+    sprite->visit(renderer_, AffineTransform::identity());
+    renderer_.popAlpha();
+    renderer_.endFrame();
+    EXPECT_EQ(renderer_.drawCalls().at(0).blend, BlendFunc::alphaNonPremultiplied());
+    sprite->setBlendFunc(BlendFunc::additive());
+    EXPECT_EQ(drawFrame(sprite).at(0).blend, BlendFunc::additive());
+    EXPECT_EQ(drawFrame(Sprite::createWithTexture(solidTexture(4, 4))).at(0).blend,
+              BlendFunc::alphaNonPremultiplied());
+
+    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(opaque);
+    batch->addChild(Sprite::createWithTexture(opaque));
+    EXPECT_EQ(drawFrame(batch).at(0).blend, BlendFunc::disabled());
+
+    ColorLayer* layer = ColorLayer::create(Color4B{10, 20, 30, 255}, 10, 10);
+    EXPECT_EQ(drawFrame(layer).at(0).blend, BlendFunc::disabled());
+    layer->setOpacity(128);
+    EXPECT_EQ(drawFrame(layer).at(0).blend, BlendFunc::alphaNonPremultiplied());
 }
