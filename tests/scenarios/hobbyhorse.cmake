@@ -11,12 +11,13 @@ set(hh_stack "[\"LevelsMenuScene\", \"LevelLoadingScene\", \"HobbyHorseLevelScen
 # second jumps it, pauses and resumes, and falls into the first gap; each
 # game over records its score, its metres and one dead cowboy; back in the
 # town the window is portrait again, and scores short of the first
-# achievement do not ask for a rating.
+# achievement do not ask for a rating. Run again from the same seed, it
+# gives the same course, screenshots and dumps.
 scenario(hobbyhorse_play --script ${scenario_dir}/hobbyhorse_play.twk --arg=--seed --arg=1 --expect-exit 0
     "--store-game-state=${hh_unlocked}"
     --varied-png hh_jump.png --varied-png hh_over.png
     "--contrast=hh_jump.png:hh_jump.json:^[0-9]+ m$"
-    --twice hh_jump.json --twice hh_over_second.json
+    --same-with=--seed --same-with=1
     --json hh_town_before.json:tree.size=[1536,2048]
     --nodes "hh_town_before.json:LevelsMenuLayer>Layer>LocalizedLabel:text=[\"Hoofwhirl\"]"
     --json "hh_tutorial.json:stack=${hh_stack}"

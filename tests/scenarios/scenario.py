@@ -2,7 +2,7 @@
 """Runs the game binary headless in a fresh data directory and checks what it did.
 
   scenario.py --binary B --workdir W [--script S] [--arg A ...] --expect-exit N
-              [--store KEY=TEXT] [--store-game-state JSON] [--twice FILE]
+              [--store KEY=TEXT] [--store-game-state JSON]
               [--stderr REGEX] [--stdout REGEX]
               [--json FILE:PATH=JSON] [--game-state FILE:PATH=JSON] [--varied-png FILE]
               [--nodes FILE:SELECTOR:FIELD=JSON] [--nearest FILE:SELECTOR:X,Y:FIELD=JSON]
@@ -36,8 +36,6 @@ shown label whose whole text matches REGEX shows its colour and stands out
 from the pixels around its glyphs by at least 3:1 (label_contrast.py).
 --host-calls checks the host calls whose method matches REGEX, in order,
 against a JSON list of {"method", "args"} objects.
---twice runs the same command a second time from the same start and
-requires FILE's scene tree to come out the same: a repeatable run.
 
 --same-with runs the game a second time, in a work directory of its own,
 with these arguments added, and checks that both runs wrote the same
@@ -304,7 +302,6 @@ def main():
     parser.add_argument("--host-calls", action="append", default=[])
     parser.add_argument("--store", action="append", default=[])
     parser.add_argument("--store-game-state")
-    parser.add_argument("--twice", action="append", default=[])
     parser.add_argument("--same-with", action="append", default=[])
     parser.add_argument("--contrast", action="append", default=[])
     options = parser.parse_args()
@@ -314,15 +311,6 @@ def main():
     sys.stderr.write(result.stderr)
     if result.returncode != options.expect_exit:
         fail(f"exit code {result.returncode}, expected {options.expect_exit}")
-    if options.twice:
-        again = os.path.join(options.workdir, "again")
-        repeated = play(options, again, options.arg)
-        if repeated.returncode != options.expect_exit:
-            fail(f"second run: exit code {repeated.returncode}, expected {options.expect_exit}")
-    for name in options.twice:
-        first, second = (json.load(open(os.path.join(path, name))).get("tree") for path in (options.workdir, again))
-        if first != second:
-            fail(f"{name}: the second run's tree differs from the first's")
     if options.stderr and not re.search(options.stderr, result.stderr):
         fail(f"standard error does not match {options.stderr!r}")
     if options.stdout and not re.search(options.stdout, result.stdout):
