@@ -2,7 +2,7 @@
 // front that the game's grid of targets and its grey labels sit on.
 
 #include "ArtPainter.h"
-#include "ArtSpec.h"
+#include "ArtRecipe.h"
 #include "GlyphCache.h"
 
 #include <rapidjson/document.h>
@@ -15,14 +15,14 @@
 
 namespace {
 
-ArtSpec specFrom(const char* json)
+ArtRecipe artFrom(const char* json)
 {
     rapidjson::Document document;
     document.Parse(json);
-    ArtSpec spec;
+    ArtRecipe art;
     std::string error;
-    EXPECT_TRUE(ArtSpec::parse(document, spec, error)) << error;
-    return spec;
+    EXPECT_TRUE(ArtRecipe::parse(document, art, error)) << error;
+    return art;
 }
 
 struct Pixel {
@@ -63,11 +63,11 @@ GlyphCache gNoGlyphs("/nonexistent/emoji.ttf", "/nonexistent/icons.ttf");
 
 TEST(ArtPainter, AClippedLayerDrawsOnlyInsideItsClipBoxWhereverItsMotionTakesIt)
 {
-    const ArtSpec spec = specFrom(R"({"layers": [{"draw": "rect", "colour": "#ff0000", "clip": [0, 0, 1, 0.5],
+    const ArtRecipe art = artFrom(R"({"layers": [{"draw": "rect", "colour": "#ff0000", "clip": [0, 0, 1, 0.5],
                                                    "motion": "rise"}]})");
     for (const float t : {0.0f, 0.3f, 0.9f}) {
         Canvas canvas(40, 40);
-        ArtPainter(gNoGlyphs).paint(canvas, spec, t);
+        ArtPainter(gNoGlyphs).paint(canvas, art, t);
         const Canvas::Bitmap pixels = canvas.thumbnail(40);
         for (int y = 20; y < 40; ++y)
             for (int x = 0; x < 40; ++x)
@@ -83,9 +83,9 @@ TEST(ArtPainter, AClipThatIsNotFourNumbersIsRefused)
 {
     rapidjson::Document document;
     document.Parse(R"({"layers": [{"draw": "rect", "clip": [0, 0, 1]}]})");
-    ArtSpec spec;
+    ArtRecipe art;
     std::string error;
-    EXPECT_FALSE(ArtSpec::parse(document, spec, error));
+    EXPECT_FALSE(ArtRecipe::parse(document, art, error));
     EXPECT_EQ(error, "\"clip\" is not four numbers");
 }
 
@@ -93,10 +93,10 @@ TEST(ArtPainter, AClipThatIsNotFourNumbersIsRefused)
 // 129) needs 3:1 against both the window interiors and the wall between them.
 TEST(ArtPainter, TheShopFrontsWindowsSitInTheGridCellsDarkOnAPaleWall)
 {
-    const ArtSpec spec = specFrom(R"({"layers": [{"draw": "facade", "colour": "#f3e6cc", "colour2": "#7a4a2a",
+    const ArtRecipe art = artFrom(R"({"layers": [{"draw": "facade", "colour": "#f3e6cc", "colour2": "#7a4a2a",
                                                    "box": [0.16667, 0.31044, 0.66667, 0.68956]}]})");
     Canvas canvas(512, 495);
-    ArtPainter(gNoGlyphs).paint(canvas, spec, 0);
+    ArtPainter(gNoGlyphs).paint(canvas, art, 0);
     const Canvas::Bitmap pixels = canvas.thumbnail(512);
     const float grey = luminance({129 / 255.0f, 129 / 255.0f, 129 / 255.0f, 1});
     const float gridX = 512 * 0.16667f, gridY = 495 * 0.31044f, cell = 512 * 0.66667f / 4;

@@ -10,7 +10,7 @@
 namespace {
 
 using Colour = Canvas::Colour;
-using Layer = ArtSpec::Layer;
+using Layer = ArtRecipe::Layer;
 
 constexpr float kPi = 3.14159265f;
 
@@ -641,7 +641,7 @@ bool ArtPainter::knownDrawing(const std::string& draw)
     return findDrawing(draw) != nullptr;
 }
 
-void ArtPainter::paint(Canvas& canvas, const ArtSpec& art, float t) const
+void ArtPainter::paint(Canvas& canvas, const ArtRecipe& art, float t) const
 {
     const float width = float(canvas.width()), height = float(canvas.height());
     // The whole picture is turned and mirrored about the frame's centre.
@@ -649,7 +649,7 @@ void ArtPainter::paint(Canvas& canvas, const ArtSpec& art, float t) const
                                         .then(Canvas::Transform::scale(art.flip ? -1.0f : 1.0f, 1))
                                         .then(Canvas::Transform::rotate(art.turn))
                                         .then(Canvas::Transform::translate(width / 2, height / 2));
-    for (const ArtSpec::Layer& layer : art.layers) {
+    for (const ArtRecipe::Layer& layer : art.layers) {
         if (t < layer.from || t > layer.to)
             continue;
         const Drawing drawing = findDrawing(layer.draw);

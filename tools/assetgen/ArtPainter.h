@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArtSpec.h"
+#include "ArtRecipe.h"
 #include "Canvas.h"
 
 #include <string>
@@ -16,7 +16,7 @@ public:
     explicit ArtPainter(GlyphCache& glyphs) : glyphs_(glyphs) {}
 
     // t is 0 for a still image, frame ÷ frame count for a sheet.
-    void paint(Canvas& canvas, const ArtSpec& art, float t) const;
+    void paint(Canvas& canvas, const ArtRecipe& art, float t) const;
 
     // Whether a layer's "draw" names something this painter draws.
     static bool knownDrawing(const std::string& draw);

@@ -118,13 +118,13 @@ bool checkReferences(const AssetManifest& manifest)
 
 // Reads the optional "art" object of an entry; false (with a message)
 // when it is malformed.
-bool readArt(const Value& entry, ArtSpec& art)
+bool readArt(const Value& entry, ArtRecipe& art)
 {
     auto found = entry.FindMember("art");
     if (found == entry.MemberEnd())
         return true;
     std::string error;
-    if (ArtSpec::parse(found->value, art, error))
+    if (ArtRecipe::parse(found->value, art, error))
         return true;
     std::fprintf(stderr, "assetgen: %s: %s\n", readString(entry, "name").c_str(), error.c_str());
     return false;

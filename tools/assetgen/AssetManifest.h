@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArtSpec.h"
+#include "ArtRecipe.h"
 #include "SoundRecipe.h"
 #include "TuneRecipe.h"
 
@@ -20,14 +20,14 @@ struct AssetManifest {
         std::string name;
         int width = 0;
         int height = 0;
-        ArtSpec art;
+        ArtRecipe art;
     };
     struct Animation {
         std::string name;
         int frames = 0;
         int frameWidth = 0;
         int frameHeight = 0;
-        ArtSpec art;
+        ArtRecipe art;
     };
     // An effect is its recipe played at a pitch factor. A music track is
     // either a tune or a recipe looped seamlessly over its seconds (ambience).

@@ -1,4 +1,4 @@
-#include "ArtSpec.h"
+#include "ArtRecipe.h"
 
 #include <cstdlib>
 
@@ -11,7 +11,7 @@ bool readColour(const Value& layer, const char* key, Canvas::Colour& out, std::s
     auto found = layer.FindMember(key);
     if (found == layer.MemberEnd())
         return true;
-    if (!found->value.IsString() || !ArtSpec::parseColour(found->value.GetString(), out)) {
+    if (!found->value.IsString() || !ArtRecipe::parseColour(found->value.GetString(), out)) {
         error = std::string("bad colour in \"") + key + "\"";
         return false;
     }
@@ -76,7 +76,7 @@ bool readBox(const Value& object, const char* key, float (&out)[4], std::string&
     return true;
 }
 
-bool readLayer(const Value& value, ArtSpec::Layer& layer, std::string& error)
+bool readLayer(const Value& value, ArtRecipe::Layer& layer, std::string& error)
 {
     if (!value.IsObject()) {
         error = "a layer is not an object";
@@ -100,7 +100,7 @@ bool readLayer(const Value& value, ArtSpec::Layer& layer, std::string& error)
 
 } // namespace
 
-bool ArtSpec::parseColour(const std::string& text, Canvas::Colour& out)
+bool ArtRecipe::parseColour(const std::string& text, Canvas::Colour& out)
 {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
         return false;
@@ -117,7 +117,7 @@ bool ArtSpec::parseColour(const std::string& text, Canvas::Colour& out)
     return true;
 }
 
-bool ArtSpec::parse(const Value& art, ArtSpec& out, std::string& error)
+bool ArtRecipe::parse(const Value& art, ArtRecipe& out, std::string& error)
 {
     if (!art.IsObject()) {
         error = "\"art\" is not an object";

@@ -11,7 +11,7 @@
 // in order, each a glyph or a drawing in a box of the frame, with a colour
 // and, for sheets, a motion over the frames. Whole-picture turns and mirrors
 // let art that the game rotates or mirrors show the right way up on screen.
-struct ArtSpec {
+struct ArtRecipe {
     struct Layer {
         // "emoji", "icon", or the name of a drawing (see ArtPainter).
         std::string draw;
@@ -44,7 +44,7 @@ struct ArtSpec {
 
     // Reads the "art" object of a manifest entry; false with a message in
     // error when a field has the wrong type or a colour cannot be read.
-    static bool parse(const rapidjson::Value& art, ArtSpec& out, std::string& error);
+    static bool parse(const rapidjson::Value& art, ArtRecipe& out, std::string& error);
     // "#rrggbb" or "#rrggbbaa"; false when malformed.
     static bool parseColour(const std::string& text, Canvas::Colour& out);
 };
