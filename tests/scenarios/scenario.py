@@ -267,6 +267,7 @@ def check_same_outputs(options):
     other = options.workdir + "-same-with"
     result = play(options, other, options.arg + options.same_with)
     if result.returncode != options.expect_exit:
+        sys.stderr.write(result.stderr)
         fail(f"with {' '.join(options.same_with)}: exit code {result.returncode}, expected {options.expect_exit}")
     written = lambda folder: sorted(n for n in os.listdir(folder) if n.endswith((".png", ".json")))
     names = written(options.workdir)
