@@ -8,6 +8,7 @@
 #include "shooting/ShootingRandom.h"
 #include "sprites/AnimatedSprite.h"
 #include "sprites/ColouredNode.h"
+#include "sprites/Scenery.h"
 
 #include "engine/base/Color4F.h"
 #include "engine/base/Rect.h"
@@ -147,10 +148,8 @@ bool CoinShootingLevelLayer::initWithColor(const engine::Color4B& color)
 
     // A child of the background colour, so that it is drawn over the fill
     // and under everything else of the layer.
-    scenery_ = engine::Sprite::create(kSceneryImage);
-    if (scenery_ && getBackground()) {
-        scenery_->setAnchorPoint({0, 0});
-        getBackground()->addChild(scenery_);
+    scenery_ = Scenery::add(getBackground(), kSceneryImage, {0, 0}, size);
+    if (scenery_) {
         // The scores cover hides the labels above the scores line until the
         // first game; it shows the same scenery, not a blank sky. Its top
         // two thirds of the image lie over the cover, which starts a third up.
@@ -195,16 +194,10 @@ void CoinShootingLevelLayer::fitScenery()
 {
     if (!scenery_)
         return;
-    const engine::Size& image = scenery_->getContentSize();
-    const engine::Size& size = getContentSize();
-    if (image.width <= 0 || image.height <= 0)
-        return;
-    for (engine::Sprite* sprite : {scenery_.get(), coverScenery_.get()}) {
-        if (!sprite)
-            continue;
-        sprite->setScaleX(size.width / image.width);
-        sprite->setScaleY(size.height / image.height);
-    }
+    // Both show the picture at the same scale: the cover's is its top part.
+    const engine::Size image = scenery_->getContentSize();
+    Scenery::stretch(scenery_, image, getContentSize());
+    Scenery::stretch(coverScenery_, image, getContentSize());
 }
 
 void CoinShootingLevelLayer::restart()

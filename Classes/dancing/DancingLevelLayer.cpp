@@ -8,6 +8,7 @@
 #include "sprites/AnimatedSprite.h"
 #include "sprites/Animation.h"
 #include "sprites/ColouredNode.h"
+#include "sprites/Scenery.h"
 #include "widgets/RoundButton.h"
 
 #include "engine/base/Color4F.h"
@@ -107,19 +108,6 @@ void DancingLevelLayer::setDelegate(DancingLevelLayerDelegate* delegate)
     setDelegate(static_cast<LevelLayerDelegate*>(delegate));
 }
 
-void DancingLevelLayer::addScenery(engine::Node* parent, const engine::Point& at)
-{
-    engine::Sprite* scenery = parent ? engine::Sprite::create(kSceneryImage) : nullptr;
-    const engine::Size size = getContentSize();
-    if (!scenery || scenery->getContentSize().width <= 0 || scenery->getContentSize().height <= 0)
-        return;
-    scenery->setAnchorPoint({0, 0});
-    scenery->setPosition(at);
-    scenery->setScaleX(size.width / scenery->getContentSize().width);
-    scenery->setScaleY(size.height * 2 / 3 / scenery->getContentSize().height);
-    parent->addChild(scenery);
-}
-
 double DancingLevelLayer::now()
 {
     return engine::Director::getInstance()->getTotalTime();
@@ -143,10 +131,10 @@ bool DancingLevelLayer::initWithColor(const engine::Color4B& color)
     floor->setAnchorPoint({0.5f, 0});
     floor->setPosition({w / 2, h / 3});
     addChild(floor, kPlayZOrder);
-    addScenery(getBackground(), {0, h / 3});
-    // The scores cover hides the labels until the first game; it shows the
-    // same scenery rather than a blank field.
-    addScenery(getScoresCover(), {0, 0});
+    // Above the floor strip; the scores cover, which hides the labels until
+    // the first game, shows the same scenery rather than a blank field.
+    Scenery::add(getBackground(), kSceneryImage, {0, h / 3}, {w, h * 2 / 3});
+    Scenery::add(getScoresCover(), kSceneryImage, {0, 0}, {w, h * 2 / 3});
 
     const engine::Point p(w / 2, h * 2 / 3 - kCowboyDrop);
     for (DancingCowboy* cowboy : {dancingCowboy_.get(), dodgingCowboy_.get()}) {

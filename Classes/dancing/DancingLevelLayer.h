@@ -16,7 +16,6 @@ class DancingSymbolSprite;
 
 namespace engine {
 class Ref;
-class Node;
 }
 
 // The rhythm game's play field: the cowboy dancing on a floor strip in the
@@ -104,8 +103,6 @@ protected:
     ~DancingLevelLayer() override;
 
 private:
-    // A sprite of the scenery filling the field above the floor strip.
-    void addScenery(engine::Node* parent, const engine::Point& at);
     static double now();
     void showIcon(const char* animation);
 

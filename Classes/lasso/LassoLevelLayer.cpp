@@ -18,6 +18,7 @@
 #include "shooting/ShootingRandom.h"
 #include "sprites/AnimatedSprite.h"
 #include "sprites/Animation.h"
+#include "sprites/Scenery.h"
 #include "widgets/LocalizedLabel.h"
 #include "widgets/MenuFont.h"
 #include "widgets/RoundButton.h"
@@ -188,11 +189,7 @@ bool LassoLevelLayer::initWithColor(const engine::Color4B& color)
 
     // A child of the background colour, so that it is drawn over the fill
     // and under everything else of the layer.
-    scenery_ = engine::Sprite::create(kSceneryImage);
-    if (scenery_ && getBackground()) {
-        scenery_->setAnchorPoint({0, 0});
-        getBackground()->addChild(scenery_);
-    }
+    scenery_ = Scenery::add(getBackground(), kSceneryImage, {0, 0}, getContentSize());
 
     playfield_->setAnchorPoint({0.5f, 0.5f});
     addChild(playfield_);
@@ -237,10 +234,8 @@ void LassoLevelLayer::setContentSize(const engine::Size& size)
     const float w = size.width, h = size.height;
     playfield_->setContentSize(size);
     playfield_->setPosition({w / 2, h / 2});
-    if (scenery_ && scenery_->getContentSize().width > 0 && scenery_->getContentSize().height > 0) {
-        scenery_->setScaleX(w / scenery_->getContentSize().width);
-        scenery_->setScaleY(h / scenery_->getContentSize().height);
-    }
+    if (scenery_)
+        Scenery::stretch(scenery_, scenery_->getContentSize(), size);
     leftHandSettingsUpdated(nullptr);
     updateSpriteZPosition(cowboy_);
     playfield_->reorderChild(lasso_, static_cast<int>(h));
