@@ -33,11 +33,12 @@ Node::Node()
 Node::~Node()
 {
     // Targets are identities to the scheduler and the action manager, so
-    // nothing of this node may outlive it there.
+    // nothing of this node may outlive it there; an action that is stepping
+    // this node right now (its call-back dropped the last reference) stops.
     if (scheduler_)
         scheduler_->unscheduleAllForTarget(this);
     if (actionManager_)
-        actionManager_->removeAllActionsFromTarget(this);
+        actionManager_->forgetTarget(this);
     for (const RefPtr<Node>& child : children_)
         child->parent_ = nullptr;
 }
@@ -102,7 +103,7 @@ void Node::setColor(const Color3B& color)
 void Node::setOpacity(std::uint8_t opacity)
 {
     opacity_ = opacity;
-    propagateDisplayedColor();
+    propagateDisplayedOpacity();
 }
 
 void Node::setCascadeOpacityEnabled(bool on)
@@ -140,6 +141,20 @@ void Node::propagateDisplayedColor(bool cascadeSwitched)
         return;
     for (std::size_t i = 0; i < children_.size(); ++i)
         children_[i]->propagateDisplayedColor();
+}
+
+void Node::propagateDisplayedOpacity()
+{
+    displayedOpacity_ = parent_ && parent_->cascadeOpacity_ ? multiply(opacity_, parent_->displayedOpacity_) : opacity_;
+    updateDisplayedColor();
+    if (cascadeOpacity_)
+        propagateDisplayedOpacityToChildren();
+}
+
+void Node::propagateDisplayedOpacityToChildren()
+{
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->propagateDisplayedOpacity();
 }
 
 // Children.

@@ -23,8 +23,10 @@ class Scheduler;
 
 // The scene-graph element. Positions are in the parent's space in design
 // points; rotation is clockwise in degrees; children draw in ascending z
-// order, ties in the order they were added.
-class Node : public Ref {
+// order, ties in the order they were added. Nodes start on a cache line,
+// so that what actions write every frame (the fields declared first) lies
+// in one line.
+class alignas(64) Node : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
     static constexpr unsigned kRepeatForever = UINT_MAX;
@@ -197,6 +199,13 @@ private:
     // children's depend on this node's only while it cascades, so they are
     // refreshed then, or when cascading has just been switched on or off.
     void propagateDisplayedColor(bool cascadeSwitched = false);
+    // The same for a change of this node's own opacity, which leaves every
+    // displayed colour as it was: the children follow only while it
+    // cascades opacity. Actions fade nodes every frame through this.
+    void propagateDisplayedOpacity();
+    // Out of line, so that a fade of a node that does not cascade (the
+    // common case) needs no stack frame.
+    [[gnu::noinline]] void propagateDisplayedOpacityToChildren();
     // Holds or releases the node's actions and schedules, following whether
     // it is on the stage and not paused.
     void syncActivity();

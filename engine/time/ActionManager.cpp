@@ -31,13 +31,13 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     const auto [state, created] = targets_.try_emplace(target, TargetState{paused, 0});
     ++state->second.running;
     action->running_ = true;
-    entries_.push_back({action, target, state->second.paused, false});
+    entries_.push_back({action, target, state->second.paused ? EntryState::paused : EntryState::running});
     action->startWithTarget(target);
 }
 
 void ActionManager::markRemoved(Entry& entry)
 {
-    entry.removed = true;
+    entry.state = EntryState::removed;
     entry.action->running_ = false;
     dirty_ = true;
     const auto state = targets_.find(entry.target);
@@ -50,7 +50,7 @@ void ActionManager::removeAction(Action* action)
     if (!action || !action->running_)
         return;
     for (Entry& entry : entries_) {
-        if (!entry.removed && entry.action.get() == action) {
+        if (!entry.isRemoved() && entry.action.get() == action) {
             markRemoved(entry);
             break;
         }
@@ -64,7 +64,7 @@ void ActionManager::removeActionByTag(int tag, Node* target)
     if (!targets_.contains(target))
         return;
     for (Entry& entry : entries_) {
-        if (!entry.removed && entry.target == target && entry.action->getTag() == tag) {
+        if (!entry.isRemoved() && entry.target == target && entry.action->getTag() == tag) {
             markRemoved(entry);
             break;
         }
@@ -78,8 +78,22 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
     if (!targets_.contains(target))
         return;
     for (Entry& entry : entries_) {
-        if (!entry.removed && entry.target == target)
+        if (!entry.isRemoved() && entry.target == target)
             markRemoved(entry);
+    }
+    if (!updating_)
+        purgeRemoved();
+}
+
+void ActionManager::forgetTarget(Node* target)
+{
+    if (!targets_.contains(target))
+        return;
+    for (Entry& entry : entries_) {
+        if (!entry.isRemoved() && entry.target == target) {
+            markRemoved(entry);
+            entry.action->stop();
+        }
     }
     if (!updating_)
         purgeRemoved();
@@ -90,7 +104,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const
     if (!targets_.contains(target))
         return nullptr;
     for (const Entry& entry : entries_) {
-        if (!entry.removed && entry.target == target && entry.action->getTag() == tag)
+        if (!entry.isRemoved() && entry.target == target && entry.action->getTag() == tag)
             return entry.action;
     }
     return nullptr;
@@ -119,8 +133,8 @@ void ActionManager::setPaused(Node* target, bool paused)
         return;
     state->second.paused = paused;
     for (Entry& entry : entries_) {
-        if (entry.target == target && !entry.removed)
-            entry.paused = paused;
+        if (entry.target == target && !entry.isRemoved())
+            entry.state = paused ? EntryState::paused : EntryState::running;
     }
 }
 
@@ -138,19 +152,15 @@ void ActionManager::update(float dt)
     // count and first step in the next update.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (entries_[i].removed || entries_[i].paused)
+        if (entries_[i].state != EntryState::running)
             continue;
         Action* action = entries_[i].action.get();
-        // Held for the step: the action may remove its target from the tree.
-        Node* target = entries_[i].target;
-        target->retain();
         action->step(dt);
         Entry& entry = entries_[i];
-        if (!action->endless_ && !entry.removed && action->isDone()) {
+        if (!action->endless_ && !entry.isRemoved() && action->isDone()) {
             markRemoved(entry);
             action->stop();
         }
-        target->release();
     }
     updating_ = false;
     purgeRemoved();
@@ -163,10 +173,10 @@ void ActionManager::purgeRemoved()
     dirty_ = false;
     std::vector<RefPtr<Action>> graveyard;
     for (Entry& entry : entries_) {
-        if (entry.removed)
+        if (entry.isRemoved())
             graveyard.push_back(std::move(entry.action));
     }
-    std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
+    std::erase_if(entries_, [](const Entry& entry) { return entry.isRemoved(); });
     // Released last: an action's destructor may release a node whose
     // cleanup removes more actions from this manager.
     graveyard.clear();

@@ -5,6 +5,7 @@
 #include "engine/time/Action.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -15,9 +16,9 @@ class Node;
 // Steps the running actions of its targets. The director's shared manager is
 // updated by its scheduler each frame; a node may own a private manager that
 // it advances by hand. Actions are retained while they run; targets are
-// not retained (each is held only while its own actions step, so a step that
-// removes its target from the tree cannot free it underneath the manager).
-// Actions may be added or removed from inside an action's step: a removed
+// not: a node being destroyed stops and removes its actions (forgetTarget),
+// so even a step whose call-back drops the last reference to its own target
+// ends without touching it again. Actions may be added or removed from inside an action's step: a removed
 // action is not stepped again, an added one first steps in the next update.
 class ActionManager : public Ref {
 public:
@@ -31,6 +32,9 @@ public:
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsFromTarget(Node* target);
+    // For a target being destroyed: removes its actions and stops them, so
+    // that none keeps it as its target, one stepping it right now included.
+    void forgetTarget(Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
 
@@ -42,13 +46,17 @@ public:
     void update(float dt);
 
 private:
+    // Removed outranks paused: a removed entry never steps again.
+    enum class EntryState : std::uint8_t { running, paused, removed };
     // One running action. The target's paused state is copied into each of
-    // its entries so that a frame walks one contiguous list and nothing else.
+    // its entries so that a frame walks one contiguous list and nothing else,
+    // and tells by one test whether an entry steps.
     struct Entry {
         RefPtr<Action> action;
         Node* target = nullptr;
-        bool paused = false;
-        bool removed = false;
+        EntryState state = EntryState::running;
+
+        bool isRemoved() const { return state == EntryState::removed; }
     };
     struct TargetState {
         bool paused = false;

@@ -38,13 +38,15 @@ void RepeatForever::stop()
 void RepeatForever::step(float dt)
 {
     elapsed_ += dt;
-    // Most steps stay within the current run.
-    if (isRunEnded() && !completeEndedRuns())
+    // Most steps stay within the current run; this path needs no frame.
+    if (isRunEnded()) [[unlikely]] {
+        stepAcrossRunEnd();
         return;
+    }
     inner_->update(static_cast<float>(elapsed_ * inverseDuration_));
 }
 
-bool RepeatForever::completeEndedRuns()
+void RepeatForever::stepAcrossRunEnd()
 {
     const float duration = inner_->getDuration();
     // Every run that ends within this step completes and the next starts
@@ -53,17 +55,17 @@ bool RepeatForever::completeEndedRuns()
     while (elapsed_ + kTimeTolerance >= duration) {
         inner_->update(1);
         if (!target_)
-            return false;
+            return;
         inner_->stop();
         inner_->startWithTarget(target_);
         // A zero-length inner action runs once per step, not endlessly.
         if (duration <= 0) {
             elapsed_ = 0;
-            return false;
+            return;
         }
         elapsed_ = std::max(elapsed_ - duration, 0.0);
     }
-    return true;
+    inner_->update(static_cast<float>(elapsed_ * inverseDuration_));
 }
 
 void RepeatForever::update(float t)

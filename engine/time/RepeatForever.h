@@ -31,9 +31,10 @@ private:
     explicit RepeatForever(ActionInterval* action);
 
     bool isRunEnded() const { return elapsed_ + kTimeTolerance >= inner_->getDuration(); }
-    // Completes the runs that have ended and starts the next, from the
-    // target's state at that moment; true when a run is then part-way.
-    bool completeEndedRuns();
+    // The rest of a step that reaches the end of the current run: completes
+    // the runs that have ended, starts the next from the target's state at
+    // that moment and applies the progress into it.
+    void stepAcrossRunEnd();
 
     RefPtr<ActionInterval> inner_;
     // Seconds into the current run, and 1 / the run's duration.

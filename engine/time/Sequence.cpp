@@ -1,6 +1,5 @@
 #include "engine/time/Sequence.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -44,20 +43,23 @@ void Sequence::update(float t)
 {
     const float now = t * getDuration();
     // Most frames only advance the running step (set only while there is a
-    // target); the rest first finish the steps that have ended.
-    if (!(current_ && isPartWay(t, now)) && !finishReachedSteps(t, now))
+    // target); this path needs no frame. The rest first finish the steps
+    // that have ended.
+    if (!current_ || !isPartWay(t, now)) [[unlikely]] {
+        updateAcrossSteps(t, now);
         return;
-    current_->update(std::max((now - currentStart_) * currentInverseDuration_, 0.0f));
+    }
+    updateCurrent(now);
 }
 
-bool Sequence::finishReachedSteps(float t, float now)
+void Sequence::updateAcrossSteps(float t, float now)
 {
     // Several steps may end on a long frame, each is completed exactly once.
     // A call-back may stop this sequence; it then has no target any more.
     while (target_) {
         if (!current_) {
             if (index_ == steps_.size())
-                return false;
+                return;
             const Step& step = steps_[index_];
             current_ = step.action;
             currentEnd_ = step.end;
@@ -68,14 +70,15 @@ bool Sequence::finishReachedSteps(float t, float now)
         }
         // Only a step with a duration can be part-way: an instant one is
         // reached exactly when the step before it has ended.
-        if (isPartWay(t, now))
-            return true;
+        if (isPartWay(t, now)) {
+            updateCurrent(now);
+            return;
+        }
         FiniteTimeAction* finished = std::exchange(current_, nullptr);
         ++index_;
         finished->update(1);
         finished->stop();
     }
-    return false;
 }
 
 } // namespace engine

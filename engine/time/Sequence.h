@@ -3,6 +3,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/time/ActionInterval.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <type_traits>
 #include <vector>
@@ -45,9 +46,15 @@ private:
     // Whether the current step is still running at progress t, which is
     // now seconds into the sequence.
     bool isPartWay(float t, float now) const { return t < 1 && now + kTimeTolerance < currentEnd_; }
-    // Completes the steps that have ended by now and starts the next one,
-    // once each; true when that leaves a step running part-way.
-    bool finishReachedSteps(float t, float now);
+    // The running step's progress at now, seconds into the sequence.
+    void updateCurrent(float now)
+    {
+        current_->update(std::max((now - currentStart_) * currentInverseDuration_, 0.0f));
+    }
+    // The rest of an update that reaches the end of the running step:
+    // completes the steps that have ended by now, once each, starts the
+    // next one and applies its progress.
+    void updateAcrossSteps(float t, float now);
 
     // The running step's action once started, with its timing copied here
     // so that a frame inside a step reads nothing but this object and the

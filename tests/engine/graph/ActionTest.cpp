@@ -419,6 +419,31 @@ TEST_F(ActionTest, ActionMayRemoveItsOwnTargetFromTheTree)
     manager->update(1);
 }
 
+TEST_F(ActionTest, CallBackMayDropTheLastReferenceToItsTarget)
+{
+    int deaths = 0;
+    RefPtr<Mortal> doomed = Mortal::create(&deaths);
+    doomed->setActionManager(manager);
+    // On the stage without a parent, so that nothing but this test holds it.
+    doomed->onEnter();
+    Node* bystander = makeNode();
+    RefPtr<Action> cycle = RepeatForever::create(Sequence::create(
+        MoveBy::create(0.5f, {10, 0}), CallFunc::create([&] { doomed = nullptr; }), MoveBy::create(0.5f, {10, 0})));
+    doomed->runAction(cycle);
+    doomed->runAction(RotateBy::create(1, 90));
+    bystander->runAction(MoveBy::create(1, {100, 0}));
+    AutoreleasePool::instance().drain();
+
+    manager->update(2);
+    EXPECT_EQ(deaths, 1);
+    // The cycle forgot its target the moment it died; neither of its
+    // actions touched the dead node again, nor does a later update.
+    EXPECT_EQ(cycle->getTarget(), nullptr);
+    EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(bystander), 0u);
+    EXPECT_FLOAT_EQ(bystander->getPosition().x, 100);
+    manager->update(1);
+}
+
 TEST_F(ActionTest, RemoveSelfTakesTheNodeOutAndStopsItsOtherActions)
 {
     int deaths = 0;
