@@ -7,7 +7,7 @@ Action::~Action() = default;
 void Action::startWithTarget(Node* target)
 {
     target_ = target;
-    originalTarget_ = target;
+    stepped_ = false;
 }
 
 void Action::stop()

@@ -32,7 +32,6 @@ public:
     virtual void update(float t) = 0;
 
     Node* getTarget() const { return target_; }
-    Node* getOriginalTarget() const { return originalTarget_; }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
@@ -40,17 +39,21 @@ protected:
     Action() = default;
     ~Action() override;
 
+    // Laid out without holes (the tag fills the rest of the reference
+    // count's 8 bytes), so that the common interval actions (moves, scales,
+    // fades) fit in 64 bytes: one cache line of the action pool.
+    int tag_ = kInvalidTag;
+    Node* target_ = nullptr;
     // Set by an action that is never done (a repeat forever), so that its
     // manager need not ask after every step.
     bool endless_ = false;
-
-    Node* target_ = nullptr;
-    Node* originalTarget_ = nullptr;
+    // Whether step() has run since the action started: an action is done
+    // no sooner than its first step.
+    bool stepped_ = false;
 
 private:
     friend class ActionManager;
 
-    int tag_ = kInvalidTag;
     // Set while an action manager runs this action, so it runs only once.
     bool running_ = false;
 };

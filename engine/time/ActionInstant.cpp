@@ -2,16 +2,10 @@
 
 namespace engine {
 
-void ActionInstant::startWithTarget(Node* target)
-{
-    FiniteTimeAction::startWithTarget(target);
-    done_ = false;
-}
-
 void ActionInstant::step(float)
 {
     // Done before the effect runs: a call-back may inspect or stop this action.
-    done_ = true;
+    stepped_ = true;
     update(1);
 }
 

@@ -8,15 +8,11 @@ namespace engine {
 // and it is done. Inside a sequence it runs when the sequence reaches it.
 class ActionInstant : public FiniteTimeAction {
 public:
-    void startWithTarget(Node* target) override;
     void step(float dt) override;
-    bool isDone() const override { return done_; }
+    bool isDone() const override { return stepped_; }
 
 protected:
     ActionInstant() : FiniteTimeAction(0) {}
-
-private:
-    bool done_ = false;
 };
 
 } // namespace engine

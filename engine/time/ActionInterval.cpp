@@ -16,7 +16,6 @@ void ActionInterval::startWithTarget(Node* target)
 {
     Action::startWithTarget(target);
     elapsed_ = 0;
-    stepped_ = false;
     const float duration = getDuration();
     inverseDuration_ = duration > 0 ? 1 / duration : 0;
 }

@@ -32,7 +32,6 @@ private:
     double elapsed_ = 0;
     // 1 / duration, taken at start: the per-frame progress is a multiply.
     float inverseDuration_ = 0;
-    bool stepped_ = false;
 };
 
 } // namespace engine

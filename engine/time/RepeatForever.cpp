@@ -1,7 +1,5 @@
 #include "engine/time/RepeatForever.h"
 
-#include "engine/time/ActionInterval.h"
-
 #include <algorithm>
 
 namespace engine {
@@ -15,7 +13,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action)
     return repeat;
 }
 
-RepeatForever::RepeatForever(ActionInterval* action) : inner_(action)
+RepeatForever::RepeatForever(ActionInterval* action) : inner_(action), sequence_(dynamic_cast<Sequence*>(action))
 {
     endless_ = true;
 }
@@ -24,53 +22,78 @@ void RepeatForever::startWithTarget(Node* target)
 {
     Action::startWithTarget(target);
     inner_->startWithTarget(target);
+    copyRunningStep();
     elapsed_ = 0;
-    const float duration = inner_->getDuration();
-    inverseDuration_ = duration > 0 ? 1.0 / duration : 0.0;
+    runDuration_ = inner_->getDuration();
+    inverseDuration_ = runDuration_ > 0 ? 1.0 / runDuration_ : 0.0;
 }
 
 void RepeatForever::stop()
 {
     inner_->stop();
+    copyRunningStep();
     Action::stop();
 }
 
 void RepeatForever::step(float dt)
 {
     elapsed_ += dt;
-    // Most steps stay within the current run; this path needs no frame.
+    // Most steps stay within the current run, and within the running step
+    // of an inner sequence; this path needs no stack frame.
     if (isRunEnded()) [[unlikely]] {
         stepAcrossRunEnd();
         return;
     }
-    inner_->update(static_cast<float>(elapsed_ * inverseDuration_));
+    const float t = static_cast<float>(elapsed_ * inverseDuration_);
+    if (!sequenceStep_.advance(t)) [[unlikely]]
+        updateInner(t);
 }
 
 void RepeatForever::stepAcrossRunEnd()
 {
-    const float duration = inner_->getDuration();
+    if (completeEndedRuns())
+        updateInner(static_cast<float>(elapsed_ * inverseDuration_));
+    else
+        copyRunningStep();
+}
+
+bool RepeatForever::completeEndedRuns()
+{
+    const float duration = runDuration_;
     // Every run that ends within this step completes and the next starts
     // from the target's state at that moment. A call-back of the inner
     // action may stop this action; it then has no target any more.
     while (elapsed_ + kTimeTolerance >= duration) {
         inner_->update(1);
         if (!target_)
-            return;
+            return false;
         inner_->stop();
         inner_->startWithTarget(target_);
         // A zero-length inner action runs once per step, not endlessly.
         if (duration <= 0) {
             elapsed_ = 0;
-            return;
+            return false;
         }
         elapsed_ = std::max(elapsed_ - duration, 0.0);
     }
-    inner_->update(static_cast<float>(elapsed_ * inverseDuration_));
+    return true;
 }
 
 void RepeatForever::update(float t)
 {
+    updateInner(t);
+}
+
+void RepeatForever::updateInner(float t)
+{
     inner_->update(t);
+    copyRunningStep();
+}
+
+void RepeatForever::copyRunningStep()
+{
+    if (sequence_)
+        sequenceStep_ = sequence_->getRunningStep();
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/time/Action.h"
 #include "engine/time/ActionInterval.h"
+#include "engine/time/Sequence.h"
 
 namespace engine {
 
@@ -30,16 +31,31 @@ private:
 
     explicit RepeatForever(ActionInterval* action);
 
-    bool isRunEnded() const { return elapsed_ + kTimeTolerance >= inner_->getDuration(); }
-    // The rest of a step that reaches the end of the current run: completes
-    // the runs that have ended, starts the next from the target's state at
-    // that moment and applies the progress into it.
+    bool isRunEnded() const { return elapsed_ + kTimeTolerance >= runDuration_; }
+    // The rest of a step that reaches the end of the current run.
     void stepAcrossRunEnd();
+    // Completes the runs that have ended and starts the next, from the
+    // target's state at that moment; true when a run is then part-way.
+    bool completeEndedRuns();
+    // Out of line, so that the common step needs no stack frame.
+    [[gnu::noinline]] void updateInner(float t);
+    // Called after every call into the inner action, which may have moved
+    // an inner sequence on to another step.
+    void copyRunningStep();
 
+    // The inner action's duration and its inverse, taken at start, so that
+    // a step reads nothing of the inner action (declared first, it fills
+    // the end of the base's fields).
+    float runDuration_ = 0;
     RefPtr<ActionInterval> inner_;
-    // Seconds into the current run, and 1 / the run's duration.
+    // Seconds into the current run.
     double elapsed_ = 0;
     double inverseDuration_ = 0;
+    // The inner action when it is a sequence, the usual shape of an endless
+    // animation (inner_ holds it), and a copy of its running step: most
+    // steps advance that step directly instead of through the sequence.
+    Sequence* sequence_ = nullptr;
+    Sequence::RunningStep sequenceStep_;
 };
 
 } // namespace engine

@@ -28,53 +28,48 @@ void Sequence::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
     index_ = 0;
-    current_ = nullptr;
+    running_ = {};
 }
 
 void Sequence::stop()
 {
-    if (current_)
-        current_->stop();
-    current_ = nullptr;
+    if (running_.action_)
+        running_.action_->stop();
+    running_ = {};
     ActionInterval::stop();
 }
 
 void Sequence::update(float t)
 {
-    const float now = t * getDuration();
     // Most frames only advance the running step (set only while there is a
-    // target); this path needs no frame. The rest first finish the steps
-    // that have ended.
-    if (!current_ || !isPartWay(t, now)) [[unlikely]] {
-        updateAcrossSteps(t, now);
-        return;
-    }
-    updateCurrent(now);
+    // target); this path needs no stack frame. The rest first finish the
+    // steps that have ended.
+    if (!running_.advance(t)) [[unlikely]]
+        updateAcrossSteps(t);
 }
 
-void Sequence::updateAcrossSteps(float t, float now)
+void Sequence::updateAcrossSteps(float t)
 {
     // Several steps may end on a long frame, each is completed exactly once.
     // A call-back may stop this sequence; it then has no target any more.
     while (target_) {
-        if (!current_) {
+        if (!running_.action_) {
             if (index_ == steps_.size())
                 return;
             const Step& step = steps_[index_];
-            current_ = step.action;
-            currentEnd_ = step.end;
-            const float duration = current_->getDuration();
-            currentStart_ = currentEnd_ - duration;
-            currentInverseDuration_ = duration > 0 ? 1 / duration : 0;
-            current_->startWithTarget(target_);
+            const float duration = step.action->getDuration();
+            running_.action_ = step.action;
+            running_.sequenceDuration_ = getDuration();
+            running_.end_ = step.end;
+            running_.start_ = step.end - duration;
+            running_.inverseDuration_ = duration > 0 ? 1 / duration : 0;
+            running_.action_->startWithTarget(target_);
         }
         // Only a step with a duration can be part-way: an instant one is
         // reached exactly when the step before it has ended.
-        if (isPartWay(t, now)) {
-            updateCurrent(now);
+        if (running_.advance(t))
             return;
-        }
-        FiniteTimeAction* finished = std::exchange(current_, nullptr);
+        FiniteTimeAction* finished = std::exchange(running_.action_, nullptr);
         ++index_;
         finished->update(1);
         finished->stop();

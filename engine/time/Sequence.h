@@ -27,9 +27,50 @@ public:
         return create(std::vector<FiniteTimeAction*>{actions...});
     }
 
+    // The step that runs part-way, with its timing copied from the
+    // sequence, so that applying progress inside it reads nothing else.
+    // While the sequence's progress stays inside the step, update(t) does
+    // exactly what advance(t) of this record does; an action that steps a
+    // sequence every frame (a repeat forever) keeps a copy and advances it
+    // itself, calling the sequence only when advance() declines.
+    class RunningStep {
+    public:
+        // Applies the sequence's progress t to the running step, unless no
+        // step runs or t reaches the step's end; false then.
+        bool advance(float t) const
+        {
+            const float now = t * sequenceDuration_;
+            if (!action_ || !isPartWay(t, now))
+                return false;
+            action_->update(std::max((now - start_) * inverseDuration_, 0.0f));
+            return true;
+        }
+
+    private:
+        friend class Sequence;
+
+        // Float frame times: an end reached within this many seconds is reached.
+        static constexpr float kTimeTolerance = 1e-6f;
+
+        // Whether the step still runs at progress t, which is now seconds
+        // into the sequence.
+        bool isPartWay(float t, float now) const { return t < 1 && now + kTimeTolerance < end_; }
+
+        // Null while no step has started (or after the last).
+        FiniteTimeAction* action_ = nullptr;
+        float sequenceDuration_ = 0;
+        // Seconds from the sequence's start to the step's start and end; 1
+        // / the step's duration.
+        float start_ = 0;
+        float end_ = 0;
+        float inverseDuration_ = 0;
+    };
+
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+
+    const RunningStep& getRunningStep() const { return running_; }
 
 private:
     struct Step {
@@ -38,31 +79,15 @@ private:
         float end = 0;
     };
 
-    // Float frame times: an end reached within this many seconds is reached.
-    static constexpr float kTimeTolerance = 1e-6f;
-
     Sequence(std::vector<Step> steps, float durationSeconds);
 
-    // Whether the current step is still running at progress t, which is
-    // now seconds into the sequence.
-    bool isPartWay(float t, float now) const { return t < 1 && now + kTimeTolerance < currentEnd_; }
-    // The running step's progress at now, seconds into the sequence.
-    void updateCurrent(float now)
-    {
-        current_->update(std::max((now - currentStart_) * currentInverseDuration_, 0.0f));
-    }
     // The rest of an update that reaches the end of the running step:
     // completes the steps that have ended by now, once each, starts the
     // next one and applies its progress.
-    void updateAcrossSteps(float t, float now);
+    void updateAcrossSteps(float t);
 
-    // The running step's action once started, with its timing copied here
-    // so that a frame inside a step reads nothing but this object and the
-    // action (declared first, near the fields every update reads).
-    FiniteTimeAction* current_ = nullptr;
-    float currentStart_ = 0;
-    float currentEnd_ = 0;
-    float currentInverseDuration_ = 0;
+    // Declared first, near the fields every update reads.
+    RunningStep running_;
     // The step that runs now or starts next.
     std::size_t index_ = 0;
     std::vector<Step> steps_;

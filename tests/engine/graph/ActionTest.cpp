@@ -277,6 +277,45 @@ TEST_F(ActionTest, RepeatForeverCarriesLeftOverTimeIntoTheNextRun)
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
 }
 
+TEST_F(ActionTest, RepeatForeverOfASequenceFollowsTheSequenceFrameByFrame)
+{
+    const auto cycle = [] {
+        return Sequence::create(MoveBy::create(0.5f, {10, 0}), ScaleTo::create(0.25f, 2), DelayTime::create(0.25f),
+                                FadeTo::create(0.5f, 100), MoveBy::create(0.5f, {0, -10}));
+    };
+    // Frames from one in a step to one across several steps.
+    for (const float frame : {1.0f / 60, 0.1f, 0.37f, 0.8f}) {
+        SCOPED_TRACE(frame);
+        Node* repeated = makeNode();
+        Node* once = makeNode();
+        repeated->runAction(RepeatForever::create(cycle()));
+        once->runAction(cycle());
+        for (float now = frame; now < 2; now += frame) {
+            manager->update(frame);
+            EXPECT_NEAR(repeated->getPosition().x, once->getPosition().x, 1e-4);
+            EXPECT_NEAR(repeated->getPosition().y, once->getPosition().y, 1e-4);
+            EXPECT_NEAR(repeated->getScale(), once->getScale(), 1e-5);
+            EXPECT_EQ(repeated->getOpacity(), once->getOpacity());
+        }
+    }
+}
+
+TEST_F(ActionTest, RepeatForeverOfASequenceStartsAfreshOnAnotherTarget)
+{
+    Node* first = makeNode();
+    Node* second = makeNode();
+    Action* cycle = RepeatForever::create(Sequence::create(MoveBy::create(1, {10, 0}), MoveBy::create(1, {0, 10})));
+    first->runAction(cycle);
+    manager->update(1.5f);
+    first->stopAction(cycle);
+    second->runAction(cycle);
+    manager->update(0.5f);
+    EXPECT_FLOAT_EQ(first->getPosition().x, 10);
+    EXPECT_FLOAT_EQ(first->getPosition().y, 5);
+    EXPECT_FLOAT_EQ(second->getPosition().x, 5);
+    EXPECT_FLOAT_EQ(second->getPosition().y, 0);
+}
+
 TEST_F(ActionTest, TagsFindAndStopActionsWhereTheyStand)
 {
     Node* node = makeNode();
