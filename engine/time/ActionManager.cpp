@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <initializer_list>
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -18,10 +20,36 @@ ActionManager::~ActionManager()
     // Releasing the actions may run destructors that call back into this
     // manager; they find it already empty.
     std::vector<Entry> entries = std::move(entries_);
+    std::vector<Entry> added = std::move(added_);
     entries_.clear();
+    added_.clear();
     targets_.clear();
-    for (Entry& entry : entries)
-        entry.action->running_ = false;
+    for (std::vector<Entry>* list : {&entries, &added}) {
+        for (Entry& entry : *list)
+            entry.action->running_ = false;
+    }
+}
+
+template <class Visit>
+void ActionManager::visitLiveEntries(Visit visit)
+{
+    for (std::vector<Entry>* list : {&entries_, &added_}) {
+        for (Entry& entry : *list) {
+            if (!entry.isRemoved() && visit(entry))
+                return;
+        }
+    }
+}
+
+template <class Visit>
+void ActionManager::visitLiveEntries(Visit visit) const
+{
+    for (const std::vector<Entry>* list : {&entries_, &added_}) {
+        for (const Entry& entry : *list) {
+            if (!entry.isRemoved() && visit(entry))
+                return;
+        }
+    }
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused)
@@ -31,7 +59,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     const auto [state, created] = targets_.try_emplace(target, TargetState{paused, 0});
     ++state->second.running;
     action->running_ = true;
-    entries_.push_back({action, target, state->second.paused ? EntryState::paused : EntryState::running});
+    (updating_ ? added_ : entries_)
+        .push_back({action, target, state->second.paused ? EntryState::paused : EntryState::running});
     action->startWithTarget(target);
 }
 
@@ -49,12 +78,12 @@ void ActionManager::removeAction(Action* action)
 {
     if (!action || !action->running_)
         return;
-    for (Entry& entry : entries_) {
-        if (!entry.isRemoved() && entry.action.get() == action) {
-            markRemoved(entry);
-            break;
-        }
-    }
+    visitLiveEntries([&](Entry& entry) {
+        if (entry.action.get() != action)
+            return false;
+        markRemoved(entry);
+        return true;
+    });
     if (!updating_)
         purgeRemoved();
 }
@@ -63,12 +92,12 @@ void ActionManager::removeActionByTag(int tag, Node* target)
 {
     if (!targets_.contains(target))
         return;
-    for (Entry& entry : entries_) {
-        if (!entry.isRemoved() && entry.target == target && entry.action->getTag() == tag) {
-            markRemoved(entry);
-            break;
-        }
-    }
+    visitLiveEntries([&](Entry& entry) {
+        if (entry.target != target || entry.action->getTag() != tag)
+            return false;
+        markRemoved(entry);
+        return true;
+    });
     if (!updating_)
         purgeRemoved();
 }
@@ -77,10 +106,11 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
 {
     if (!targets_.contains(target))
         return;
-    for (Entry& entry : entries_) {
-        if (!entry.isRemoved() && entry.target == target)
+    visitLiveEntries([&](Entry& entry) {
+        if (entry.target == target)
             markRemoved(entry);
-    }
+        return false;
+    });
     if (!updating_)
         purgeRemoved();
 }
@@ -89,12 +119,13 @@ void ActionManager::forgetTarget(Node* target)
 {
     if (!targets_.contains(target))
         return;
-    for (Entry& entry : entries_) {
-        if (!entry.isRemoved() && entry.target == target) {
+    visitLiveEntries([&](Entry& entry) {
+        if (entry.target == target) {
             markRemoved(entry);
             entry.action->stop();
         }
-    }
+        return false;
+    });
     if (!updating_)
         purgeRemoved();
 }
@@ -103,11 +134,13 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const
 {
     if (!targets_.contains(target))
         return nullptr;
-    for (const Entry& entry : entries_) {
-        if (!entry.isRemoved() && entry.target == target && entry.action->getTag() == tag)
-            return entry.action;
-    }
-    return nullptr;
+    Action* found = nullptr;
+    visitLiveEntries([&](const Entry& entry) {
+        if (entry.target == target && entry.action->getTag() == tag)
+            found = entry.action;
+        return found != nullptr;
+    });
+    return found;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const
@@ -132,10 +165,11 @@ void ActionManager::setPaused(Node* target, bool paused)
     if (state == targets_.end() || state->second.paused == paused)
         return;
     state->second.paused = paused;
-    for (Entry& entry : entries_) {
-        if (entry.target == target && !entry.isRemoved())
+    visitLiveEntries([&](Entry& entry) {
+        if (entry.target == target)
             entry.state = paused ? EntryState::paused : EntryState::running;
-    }
+        return false;
+    });
 }
 
 void ActionManager::update(float dt)
@@ -147,16 +181,13 @@ void ActionManager::update(float dt)
     // private manager removing itself).
     RefPtr<ActionManager> keepAlive(this);
     updating_ = true;
-    // Indexed, since a step may add entries (and move the vector). Entries
-    // are only appended until the purge, so those added by a step lie past
-    // count and first step in the next update.
-    const std::size_t count = entries_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (entries_[i].state != EntryState::running)
+    // Entries added by a step wait in added_ until the purge, so the walk
+    // never moves, and first step in the next update.
+    for (Entry& entry : entries_) {
+        if (entry.state != EntryState::running)
             continue;
-        Action* action = entries_[i].action.get();
+        Action* action = entry.action.get();
         action->step(dt);
-        Entry& entry = entries_[i];
         if (!action->endless_ && !entry.isRemoved() && action->isDone()) {
             markRemoved(entry);
             action->stop();
@@ -168,15 +199,19 @@ void ActionManager::update(float dt)
 
 void ActionManager::purgeRemoved()
 {
-    if (!dirty_)
+    if (!dirty_ && added_.empty())
         return;
     dirty_ = false;
     std::vector<RefPtr<Action>> graveyard;
-    for (Entry& entry : entries_) {
-        if (entry.isRemoved())
-            graveyard.push_back(std::move(entry.action));
+    for (std::vector<Entry>* list : {&entries_, &added_}) {
+        for (Entry& entry : *list) {
+            if (entry.isRemoved())
+                graveyard.push_back(std::move(entry.action));
+        }
+        std::erase_if(*list, [](const Entry& entry) { return entry.isRemoved(); });
     }
-    std::erase_if(entries_, [](const Entry& entry) { return entry.isRemoved(); });
+    entries_.insert(entries_.end(), std::make_move_iterator(added_.begin()), std::make_move_iterator(added_.end()));
+    added_.clear();
     // Released last: an action's destructor may release a node whose
     // cleanup removes more actions from this manager.
     graveyard.clear();

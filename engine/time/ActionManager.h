@@ -66,14 +66,24 @@ private:
     ActionManager() = default;
     ~ActionManager() override;
 
+    // Calls visit on each entry not removed, in the order the actions were
+    // added, until it returns true.
+    template <class Visit>
+    void visitLiveEntries(Visit visit);
+    template <class Visit>
+    void visitLiveEntries(Visit visit) const;
     void markRemoved(Entry& entry);
     void setPaused(Node* target, bool paused);
-    // Drops removed entries. Their actions are released last, so that the
-    // destructors they run see a consistent manager.
+    // Drops removed entries and appends the added ones. The removed
+    // actions are released last, so that the destructors they run see a
+    // consistent manager.
     void purgeRemoved();
 
     // Every action, in the order it was added.
     std::vector<Entry> entries_;
+    // Actions added while an update walks entries_; they join it at the
+    // purge after the walk.
+    std::vector<Entry> added_;
     // Targets with running actions; for lookups, never used while stepping.
     std::unordered_map<const Node*, TargetState> targets_;
     bool updating_ = false;

@@ -522,3 +522,31 @@ TEST_F(ActionTest, ActionMayStopItsTargetsActionsAndStartNewOnes)
     EXPECT_FLOAT_EQ(node->getPosition().x, 0);
     EXPECT_FLOAT_EQ(node->getPosition().y, 5);
 }
+
+TEST_F(ActionTest, ActionStartedByAStepIsFoundPausedAndStoppedLikeAnyOther)
+{
+    Node* node = makeNode();
+    Action* found = nullptr;
+    std::size_t running = 0;
+    node->runAction(Sequence::create(DelayTime::create(0.5f), CallFuncN::create([&](Node* n) {
+                                         Action* move = MoveBy::create(1, {10, 0});
+                                         move->setTag(3);
+                                         n->runAction(move);
+                                         n->runAction(MoveBy::create(1, {0, 10}))->setTag(4);
+                                         found = n->getActionByTag(3);
+                                         n->stopActionByTag(4);
+                                         running = n->getNumberOfRunningActions();
+                                         n->pause();
+                                     })));
+    manager->update(0.5f);
+    EXPECT_NE(found, nullptr);
+    EXPECT_EQ(running, 2u);
+    manager->update(0.5f);
+    // Paused right after it was started, so it has not moved.
+    EXPECT_FLOAT_EQ(node->getPosition().x, 0);
+    node->resume();
+    manager->update(0.5f);
+    EXPECT_FLOAT_EQ(node->getPosition().x, 5);
+    EXPECT_FLOAT_EQ(node->getPosition().y, 0);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+}
