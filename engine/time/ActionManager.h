@@ -18,8 +18,9 @@ class Node;
 // it advances by hand. Actions are retained while they run; targets are
 // not: a node being destroyed stops and removes its actions (forgetTarget),
 // so even a step whose call-back drops the last reference to its own target
-// ends without touching it again. Actions may be added or removed from inside an action's step: a removed
-// action is not stepped again, an added one first steps in the next update.
+// ends without touching it again. Actions may be added or removed from
+// inside an action's step: a removed action is not stepped again, an added
+// one first steps in the next update.
 class ActionManager : public Ref {
 public:
     static ActionManager* create();
