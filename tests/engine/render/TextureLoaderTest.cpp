@@ -4,6 +4,9 @@
 #include "engine/render/Texture2D.h"
 
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -32,7 +35,67 @@ std::vector<Format> formats()
     };
 }
 
+// A one-pixel PNG of the given bit depth and colour type, its one row
+// unfiltered, with extra chunks (a palette, transparency) before the data.
+Bytes onePixelPng(std::uint8_t depth, std::uint8_t colourType, const Bytes& sample,
+                  const std::vector<std::pair<std::string, Bytes>>& extraChunks = {})
+{
+    Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto chunk = [&out](const std::string& type, const Bytes& data) {
+        putBE32(out, static_cast<std::uint32_t>(data.size()));
+        const std::size_t start = out.size();
+        out.insert(out.end(), type.begin(), type.end());
+        out.insert(out.end(), data.begin(), data.end());
+        putBE32(out, static_cast<std::uint32_t>(crc32(0, out.data() + start, uInt(out.size() - start))));
+    };
+    Bytes header;
+    putBE32(header, 1);
+    putBE32(header, 1);
+    header.insert(header.end(), {depth, colourType, 0, 0, 0});
+    chunk("IHDR", header);
+    for (const auto& [type, data] : extraChunks)
+        chunk(type, data);
+    Bytes row = {0};
+    row.insert(row.end(), sample.begin(), sample.end());
+    uLongf size = compressBound(uLong(row.size()));
+    Bytes compressed(size);
+    compress(compressed.data(), &size, row.data(), uLong(row.size()));
+    compressed.resize(size);
+    chunk("IDAT", compressed);
+    chunk("IEND", {});
+    return out;
+}
+
 } // namespace
+
+// Art dropped into the pack may come in any PNG flavour; each arrives as
+// RGBA8888 with its colours as stored (no gamma applied).
+TEST_F(RenderTest, EveryPngColourTypeDecodesToRgba8888)
+{
+    struct Case {
+        const char* what;
+        Bytes file;
+        Bytes rgba;
+    };
+    const Case cases[] = {
+        {"grey", onePixelPng(8, 0, {100}), {100, 100, 100, 255}},
+        {"grey with alpha", onePixelPng(8, 4, {100, 50}), {100, 100, 100, 50}},
+        {"RGB", onePixelPng(8, 2, {10, 20, 30}), {10, 20, 30, 255}},
+        {"RGBA", onePixelPng(8, 6, {10, 20, 30, 40}), {10, 20, 30, 40}},
+        {"palette with transparency", onePixelPng(8, 3, {1}, {{"PLTE", {0, 0, 0, 10, 20, 30}}, {"tRNS", {255, 40}}}),
+         {10, 20, 30, 40}},
+        {"16-bit RGBA", onePixelPng(16, 6, {0x0a, 0x01, 0x14, 0x02, 0x1e, 0x03, 0x28, 0x04}), {10, 20, 30, 40}},
+        {"16-bit grey", onePixelPng(16, 0, {0x64, 0x10}), {100, 100, 100, 255}},
+    };
+    for (const Case& c : cases) {
+        std::optional<Image> image = decode(c.file);
+        ASSERT_TRUE(image) << c.what;
+        EXPECT_EQ(image->format, PixelFormat::RGBA8888) << c.what;
+        EXPECT_EQ(image->width, 1) << c.what;
+        EXPECT_EQ(image->height, 1) << c.what;
+        EXPECT_EQ(image->pixels, c.rgba) << c.what;
+    }
+}
 
 TEST_F(RenderTest, PvrV2AndV3InCczDecodeEachFormat)
 {
