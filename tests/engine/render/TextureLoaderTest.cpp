@@ -3,6 +3,7 @@
 #include "engine/render/CczArchive.h"
 #include "engine/render/Texture2D.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <utility>
@@ -229,6 +230,64 @@ TEST_F(RenderTest, TextureCacheLoadsByFullPathAndCachesNothingOnFailure)
     cache->removeTextureForKey("sheet.pvr.ccz");
     EXPECT_EQ(cache->getTextureForKey(fullPath), nullptr);
     cache->removeTextureForKey(FileUtils::getInstance()->fullPathForFilename("art/box.png"));
+    EXPECT_EQ(cache->textureCount(), 0u);
+}
+
+// A prefetched file is decoded from the bytes read when it was asked for:
+// rewriting the file afterwards shows which decode a texture came from.
+TEST_F(RenderTest, TextureCacheTakesPrefetchedPixelsAndDropsThemWithTheTexture)
+{
+    TextureCache* cache = TextureCache::getInstance();
+    const Bytes small = makePng(root_, 3, 3, {10, 20, 30, 255});
+    const Bytes large = makePng(root_, 5, 5, {40, 50, 60, 255});
+    writeAsset("art/box.png", small);
+    cache->prefetchImage("art/box.png");
+    writeAsset("art/box.png", large);
+    Texture2D* texture = cache->addImage("art/box.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 3);
+    EXPECT_EQ(cache->addImage("art/box.png"), texture);
+    EXPECT_EQ(cache->textureCount(), 1u);
+    // A cached file is not decoded again.
+    cache->prefetchImage("art/box.png");
+    EXPECT_EQ(cache->addImage("art/box.png"), texture);
+
+    // Each removal forgets a decode not yet claimed as well.
+    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename("art/box.png");
+    struct Removal {
+        const char* what;
+        std::function<void()> remove;
+    };
+    const Removal removals[] = {
+        {"by name", [&] { cache->removeTextureForKey("art/box.png"); }},
+        {"by full path", [&] { cache->removeTextureForKey(fullPath); }},
+        {"all", [&] { cache->removeAllTextures(); }},
+        {"unused", [&] { cache->removeUnusedTextures(); }},
+    };
+    for (const Removal& removal : removals) {
+        cache->removeAllTextures();
+        writeAsset("art/box.png", small);
+        cache->prefetchImage("art/box.png");
+        removal.remove();
+        writeAsset("art/box.png", large);
+        Texture2D* reloaded = cache->addImage("art/box.png");
+        ASSERT_NE(reloaded, nullptr) << removal.what;
+        EXPECT_EQ(reloaded->getPixelsWide(), 5) << removal.what;
+    }
+}
+
+TEST_F(RenderTest, PrefetchedDamagedOrMissingFilesYieldNothing)
+{
+    writeAsset("broken.png", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0});
+    TextureCache* cache = TextureCache::getInstance();
+    for (const char* name : {"broken.png", "missing.png"}) {
+        // The worker may report the damage before the texture is asked for.
+        ::testing::internal::CaptureStderr();
+        cache->prefetchImage(name);
+        EXPECT_EQ(cache->addImage(name), nullptr) << name;
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(name), std::string::npos) << log;
+    }
     EXPECT_EQ(cache->textureCount(), 0u);
 }
 
