@@ -12,8 +12,8 @@
 #include "app/GameApplication.h"
 #include "app/SurfaceEntry.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/audio/NullAudioEngine.h"
-#include "engine/audio/SdlAudioEngine.h"
 #include "engine/host/HostBridge.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStore.h"
@@ -40,6 +40,8 @@ enum TouchPhase { kBegan, kMoved, kEnded, kCancelled };
 // Scripted runs start their simulated wall clock here, so the play-time
 // statistic and everything else that reads the clock repeat exactly.
 constexpr std::int32_t kScriptedClockStart = 1700000000;
+// Effects that can play at once in a window.
+constexpr int kEffectChannels = 32;
 // Interactive frames longer than this (a breakpoint, a dragged window) are
 // clamped so the game does not jump ahead.
 constexpr float kMaxFrameSeconds = 0.1f;
@@ -89,6 +91,17 @@ std::string resolveAssetDirectory(const std::string& given)
         SDL_free(base);
     }
     return besideBinary;
+}
+
+// The sound module is installed beside the binary.
+std::string audioModulePath()
+{
+    std::string path;
+    if (char* base = SDL_GetBasePath()) {
+        path = base;
+        SDL_free(base);
+    }
+    return path + TUMBLEWICK_AUDIO_MODULE_NAME;
 }
 
 } // namespace
@@ -183,11 +196,12 @@ bool DesktopApp::init()
     else
         std::fprintf(stderr, "tumblewick: settings are kept in memory only for this run\n");
     // Headless runs are silent: no audio device is opened, so none is
-    // waited for at exit, and no sound is decoded. A window without a
-    // device plays silently too; neither keeps a record of the sounds.
+    // waited for at exit, no sound is decoded and the sound libraries are
+    // not even loaded. A window without a device or without the sound
+    // module plays silently too; neither keeps a record of the sounds.
     std::unique_ptr<engine::AudioEngine> audio;
     if (!options_.headless)
-        audio = engine::SdlAudioEngine::open();
+        audio = engine::AudioModule::open(audioModulePath(), kEffectChannels);
     if (!audio)
         audio = std::make_unique<engine::NullAudioEngine>(false);
     engine::AudioEngine::install(std::move(audio));

@@ -11,6 +11,7 @@
 #include <sstream>
 
 struct DesktopHostLocalization::NumberFormat {
+    bool tried = false;
     std::unique_ptr<icu::NumberFormat> format;
 };
 
@@ -33,17 +34,6 @@ DesktopHostLocalization::DesktopHostLocalization(const std::string& assetRoot, c
         texts_ = readTable(directory + table + ".json");
         if (texts_.empty())
             std::fprintf(stderr, "tumblewick: no texts for language '%s'; using English\n", language.c_str());
-    }
-
-    UErrorCode status = U_ZERO_ERROR;
-    std::string icuLocale = language;
-    for (char& c : icuLocale)
-        if (c == '-')
-            c = '_';
-    numberFormat_->format.reset(icu::NumberFormat::createInstance(icu::Locale(icuLocale.c_str()), status));
-    if (U_FAILURE(status)) {
-        std::fprintf(stderr, "tumblewick: no number format for '%s': %s\n", language.c_str(), u_errorName(status));
-        numberFormat_->format.reset();
     }
 }
 
@@ -82,6 +72,22 @@ std::string DesktopHostLocalization::localizedString(const std::string& key) con
 
 std::string DesktopHostLocalization::formattedNumber(std::int64_t value) const
 {
+    // The format loads its locale's data on the first number, which the
+    // launch does not wait for.
+    if (!numberFormat_->tried) {
+        numberFormat_->tried = true;
+        UErrorCode status = U_ZERO_ERROR;
+        std::string icuLocale = language_;
+        for (char& c : icuLocale)
+            if (c == '-')
+                c = '_';
+        numberFormat_->format.reset(icu::NumberFormat::createInstance(icu::Locale(icuLocale.c_str()), status));
+        if (U_FAILURE(status)) {
+            std::fprintf(stderr, "tumblewick: no number format for '%s': %s\n", language_.c_str(),
+                         u_errorName(status));
+            numberFormat_->format.reset();
+        }
+    }
     if (!numberFormat_->format)
         return std::to_string(value);
     icu::UnicodeString formatted;

@@ -33,7 +33,8 @@ private:
     std::string language_;
     Table texts_;
     Table english_;
-    // The ICU number format, kept out of this header.
+    // The ICU number format, made on the first number and kept out of this
+    // header.
     struct NumberFormat;
     std::unique_ptr<NumberFormat> numberFormat_;
 };

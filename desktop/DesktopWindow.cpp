@@ -2,18 +2,17 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <dlfcn.h>
 #include <link.h>
 
 #include <string>
-#include <vector>
 #endif
 
 namespace {
@@ -164,43 +163,40 @@ void DesktopWindow::swapBuffers()
     SDL_GL_SwapWindow(window_);
 }
 
-std::optional<std::string> DesktopWindow::readPixels(int& width, int& height) const
+std::optional<engine::Image> DesktopWindow::readPixels() const
 {
+    int width = 0, height = 0;
     drawableSize(width, height);
     if (width <= 0 || height <= 0)
         return std::nullopt;
     const std::size_t rowBytes = std::size_t(width) * 4;
-    std::string bottomUp(rowBytes * std::size_t(height), '\0');
+    std::vector<std::uint8_t> bottomUp(rowBytes * std::size_t(height));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     if (glGetError() != GL_NO_ERROR)
         return std::nullopt;
     // GL rows start at the bottom; images start at the top.
-    std::string topDown(bottomUp.size(), '\0');
+    engine::Image image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(bottomUp.size());
     for (int row = 0; row < height; ++row)
-        std::memcpy(topDown.data() + std::size_t(row) * rowBytes,
+        std::memcpy(image.pixels.data() + std::size_t(row) * rowBytes,
                     bottomUp.data() + std::size_t(height - 1 - row) * rowBytes, rowBytes);
-    return topDown;
+    return image;
 }
 
 bool DesktopWindow::saveScreenshot(const std::string& path) const
 {
-    int width = 0, height = 0;
-    std::optional<std::string> pixels = readPixels(width, height);
-    if (!pixels) {
+    std::optional<engine::Image> frame = readPixels();
+    if (!frame) {
         std::fprintf(stderr, "tumblewick: cannot read the frame back for %s\n", path.c_str());
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels->data(), width, height, 32, width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
     // The frame is opaque whatever the alpha channel of the drawable says.
-    for (std::size_t i = 3; i < pixels->size(); i += 4)
-        (*pixels)[i] = char(0xff);
-    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok)
-        std::fprintf(stderr, "tumblewick: cannot write the screenshot %s: %s\n", path.c_str(), SDL_GetError());
-    SDL_FreeSurface(surface);
-    return ok;
+    for (std::size_t i = 3; i < frame->pixels.size(); i += 4)
+        frame->pixels[i] = 0xff;
+    return frame->savePng(path);
 }
 
 std::uint32_t DesktopWindow::windowId() const

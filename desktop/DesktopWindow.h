@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Image.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -38,7 +40,7 @@ public:
     void swapBuffers();
     // The drawable's pixels as RGBA, top row first, from the back buffer
     // (call after drawing a frame and before swapping).
-    std::optional<std::string> readPixels(int& width, int& height) const;
+    std::optional<engine::Image> readPixels() const;
     // Writes the back buffer as a PNG; false (with a log line) on failure.
     bool saveScreenshot(const std::string& path) const;
 

@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
     # toolchain
     cmake make ninja-build g++ clang libclang-rt-14-dev pkg-config python3 time
-    # window, input, images, text, sound
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    # window, input, text, sound; PNG images
+    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
     # OpenGL ES 2.0 through Mesa (llvmpipe when there is no GPU)
     libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     # data formats, settings store, number formatting, placeholder sounds

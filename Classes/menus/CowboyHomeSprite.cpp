@@ -15,6 +15,9 @@ CowboyHomeSprite* CowboyHomeSprite::create()
         return nullptr;
     }
     cowboy->autorelease();
+    // The tug plays as soon as the town shows him: its big sheet decodes
+    // while the frame that builds the town still draws.
+    prefetchAnimation(kTugAnimation);
     return cowboy;
 }
 

@@ -373,6 +373,17 @@ const AnimationSheet* AnimatedSprite::preloadAnimation(const std::string& name)
     return loadTextureInfo(name, true).sheet;
 }
 
+void AnimatedSprite::prefetchAnimation(const std::string& name)
+{
+    // The best directory holding the sheet is the one the first play takes.
+    const auto cached = animationCache().find(name);
+    const std::string path = cached != animationCache().end()
+                                 ? cached->second.fullPath
+                                 : FileUtils::getInstance()->fullPathForFilename(textureFileFor(name));
+    if (!path.empty())
+        TextureCache::getInstance()->prefetchImage(path);
+}
+
 void AnimatedSprite::unloadAnimation(const std::string& name)
 {
     auto& cache = animationCache();

@@ -102,6 +102,9 @@ public:
     // Loads a sheet into the animation cache with its texture and frames
     // held, so playing it later loads nothing. Null when it is found nowhere.
     static const AnimationSheet* preloadAnimation(const std::string& name);
+    // Starts decoding a sheet's texture on a worker thread, for an animation
+    // that starts a frame or two later (see TextureCache::prefetchImage).
+    static void prefetchAnimation(const std::string& name);
     // Forgets a sheet: its frames, its texture in the texture cache, its entry.
     static void unloadAnimation(const std::string& name);
     // Lets go of every cached sheet's texture and frames; the entries stay,

@@ -72,6 +72,39 @@ GLFormat glFormat(PixelFormat format)
     return {GL_RGBA, GL_UNSIGNED_BYTE};
 }
 
+// The colour of the batch's first quad (corners bottom-left, bottom-right,
+// top-left, top-right, as drawQuad and reserveQuad write them) when it is
+// untextured, of one opaque colour and covers every pixel centre of the
+// target; nothing otherwise.
+std::optional<Color4B> coveringQuadColour(const Vertex* vertices, std::size_t vertexCount,
+                                          const std::uint16_t* indices, std::size_t indexCount,
+                                          const AffineTransform& worldToClip, const Size& pixels)
+{
+    static constexpr std::uint16_t kQuad[6] = {0, 1, 2, 2, 1, 3};
+    if (vertexCount < 4 || indexCount < 6 || !std::equal(kQuad, kQuad + 6, indices))
+        return std::nullopt;
+    const Color4B colour = vertices[0].color;
+    if (colour.a != 255 || !(vertices[1].color == colour) || !(vertices[2].color == colour) ||
+        !(vertices[3].color == colour))
+        return std::nullopt;
+    const Point& bottomLeft = vertices[0].position;
+    const Point& topRight = vertices[3].position;
+    const bool onTheAxes = worldToClip.b == 0 && worldToClip.c == 0 && vertices[1].position.y == bottomLeft.y &&
+                           vertices[2].position.x == bottomLeft.x && vertices[1].position.x == topRight.x &&
+                           vertices[2].position.y == topRight.y;
+    if (!onTheAxes || pixels.width <= 0 || pixels.height <= 0)
+        return std::nullopt;
+    const Point a = worldToClip.apply(bottomLeft);
+    const Point b = worldToClip.apply(topRight);
+    // The outermost pixel centres lie half a pixel (1 / size in clip units)
+    // inside the edges; a quarter of a pixel short of an edge still covers
+    // them, whatever the rounding of the corners.
+    const float slackX = 0.5f / pixels.width, slackY = 0.5f / pixels.height;
+    const bool covers = std::min(a.x, b.x) <= -1 + slackX && std::max(a.x, b.x) >= 1 - slackX &&
+                        std::min(a.y, b.y) <= -1 + slackY && std::max(a.y, b.y) >= 1 - slackY;
+    return covers ? std::optional<Color4B>(colour) : std::nullopt;
+}
+
 } // namespace
 
 const char* GLES2Renderer::vertexShaderSource()
@@ -134,6 +167,7 @@ bool GLES2Renderer::init()
 void GLES2Renderer::endFrame()
 {
     Renderer::endFrame();
+    issuePendingClear();
     throttle_->frameSubmitted();
 }
 
@@ -252,6 +286,21 @@ void GLES2Renderer::deleteRenderTarget(RenderTargetHandle target)
 void GLES2Renderer::submitBatch(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
                                 std::size_t indexCount, TextureHandle texture, const BlendFunc& blend)
 {
+    if (pendingClear_) {
+        if (blend == BlendFunc::disabled() && texture == 0) {
+            if (std::optional<Color4B> colour = coveringQuadColour(vertices, vertexCount, indices, indexCount,
+                                                                    targetWorldToClip_, targetPixels_)) {
+                pendingClear_ = Color4F{colour->r / 255.0f, colour->g / 255.0f, colour->b / 255.0f, 1};
+                // The rest of the batch still draws; its indices point past
+                // the quad's four vertices.
+                indices += 6;
+                indexCount -= 6;
+            }
+        }
+        issuePendingClear();
+        if (indexCount == 0)
+            return;
+    }
     GLuint name = texture ? texture : whiteTexture_;
     if (name != (boundTexture_ ? boundTexture_ : whiteTexture_)) {
         glBindTexture(GL_TEXTURE_2D, name);
@@ -270,6 +319,9 @@ void GLES2Renderer::submitBatch(const Vertex* vertices, std::size_t vertexCount,
 
 void GLES2Renderer::applyTarget(const Target& target)
 {
+    issuePendingClear();
+    targetWorldToClip_ = target.worldToClip;
+    targetPixels_ = target.pixels;
     if (target.handle == 0)
         bindState();
     glBindFramebuffer(GL_FRAMEBUFFER, target.handle);
@@ -281,12 +333,26 @@ void GLES2Renderer::applyTarget(const Target& target)
 
 void GLES2Renderer::clearTarget(const Color4F& color)
 {
-    glClearColor(color.r, color.g, color.b, color.a);
+    issuePendingClear();
+    pendingClear_ = color;
+    // A clip limits the clear to its scissor box, which the next draw may
+    // not cover: that clear is not held back.
+    if (clipped_)
+        issuePendingClear();
+}
+
+void GLES2Renderer::issuePendingClear()
+{
+    if (!pendingClear_)
+        return;
+    glClearColor(pendingClear_->r, pendingClear_->g, pendingClear_->b, pendingClear_->a);
     glClear(GL_COLOR_BUFFER_BIT);
+    pendingClear_.reset();
 }
 
 bool GLES2Renderer::readTargetPixels(int x, int y, int width, int height, std::uint8_t* rgba)
 {
+    issuePendingClear();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     if (glGetError() != GL_NO_ERROR)
@@ -306,6 +372,8 @@ bool GLES2Renderer::readTargetPixels(int x, int y, int width, int height, std::u
 
 void GLES2Renderer::applyClip(const Rect* clip, const Target& target)
 {
+    issuePendingClear();
+    clipped_ = clip != nullptr;
     if (!clip) {
         glDisable(GL_SCISSOR_TEST);
         return;

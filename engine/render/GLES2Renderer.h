@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -50,6 +51,8 @@ private:
     bool init();
     void bindState();
     void applyBlend(const BlendFunc& blend);
+    // Carries out the clear that waits for the first draw after it.
+    void issuePendingClear();
 
     unsigned program_ = 0;
     int worldToClipLocation_ = -1;
@@ -59,6 +62,17 @@ private:
     // What is bound, so unchanged state is not set again per batch.
     unsigned boundTexture_ = 0;
     BlendFunc boundBlend_;
+    // The current target's mapping and size, for recognising a quad that
+    // covers it; whether a clip limits draws and clears on it.
+    AffineTransform targetWorldToClip_;
+    Size targetPixels_;
+    bool clipped_ = false;
+    // A clear of the whole target not yet carried out. When the first draw
+    // after it begins with an opaque quad of one colour over the whole
+    // target (a scene's background), the clear takes that colour and the
+    // quad is left out: a software rasteriser then fills the target once
+    // rather than twice, and the pixels are the same.
+    std::optional<Color4F> pendingClear_;
     std::unique_ptr<FrameThrottle> throttle_;
 };
 

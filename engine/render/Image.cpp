@@ -3,8 +3,7 @@
 #include "engine/render/CczArchive.h"
 #include "engine/render/PvrDecoder.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -45,36 +44,28 @@ std::optional<Image> Image::decodePng(std::span<const std::uint8_t> bytes, std::
         error = "PNG dimensions " + std::to_string(width) + "x" + std::to_string(height) + " out of range";
         return std::nullopt;
     }
-    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
-        error = "PNG file too large";
+    // libpng's simplified reader turns every colour type and depth into
+    // RGBA8888 rows straight into the image; its errors come back as
+    // messages, never as jumps through this code.
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        error = std::string("PNG cannot be decoded: ") + png.message;
         return std::nullopt;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
-    if (rw)
-        SDL_RWclose(rw);
-    if (!decoded) {
-        error = std::string("PNG cannot be decoded: ") + IMG_GetError();
-        return std::nullopt;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) {
-        error = std::string("PNG cannot be converted: ") + SDL_GetError();
-        return std::nullopt;
-    }
+    // 16-bit channels without a stated gamma are narrowed as they are,
+    // like 8-bit ones, instead of being taken as linear light.
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    png.format = PNG_FORMAT_RGBA;
     Image image;
     image.format = PixelFormat::RGBA8888;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    std::size_t stride = static_cast<std::size_t>(rgba->w) * 4;
-    image.pixels.resize(stride * static_cast<std::size_t>(rgba->h));
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.pixels.data() + stride * static_cast<std::size_t>(y),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(rgba->pitch) * y, stride);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.pixels.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+        error = std::string("PNG cannot be decoded: ") + png.message;
+        return std::nullopt;
+    }
     return image;
 }
 
@@ -134,12 +125,14 @@ bool Image::savePng(const std::string& path) const
         std::fprintf(stderr, "Image: %s: only complete RGBA8888 images can be saved\n", path.c_str());
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
-                                                              32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(width);
+    png.height = static_cast<png_uint_32>(height);
+    png.format = PNG_FORMAT_RGBA;
+    const bool saved = png_image_write_to_file(&png, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
     if (!saved)
-        std::fprintf(stderr, "Image: %s: cannot save PNG: %s\n", path.c_str(), IMG_GetError());
-    SDL_FreeSurface(surface);
+        std::fprintf(stderr, "Image: %s: cannot save PNG: %s\n", path.c_str(), png.message);
     return saved;
 }
 

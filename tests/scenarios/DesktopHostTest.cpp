@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -331,6 +333,40 @@ TEST(DesktopAppAudio, HeadlessRunsPlaySilentlyWithoutADevice)
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
     EXPECT_TRUE(audio->calls().empty());
     app.reset();
+    fs::remove_all(data);
+}
+
+// A window loads its sound from the module beside the binary; beside this
+// test there is none, so the game says so in one line and plays silently.
+TEST(DesktopAppAudio, WindowWithoutTheSoundModulePlaysSilently)
+{
+    const fs::path data = fs::temp_directory_path() / "tumblewick-no-module";
+    fs::remove_all(data);
+    // The offscreen driver stands in for the display; the dummy audio
+    // driver would open a device if the module were there.
+    const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
+    const std::string savedVideoDriver = videoDriver ? videoDriver : "";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    CommandLine::Options options;
+    options.dataDirectory = data.string();
+    options.assetDirectory = TUMBLEWICK_TEST_ASSET_DIR;
+    options.scriptPath = "unused.twk";
+    ::testing::internal::CaptureStderr();
+    auto app = DesktopApp::create(options);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(app);
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_EQ(log.rfind("audio: no sound: cannot load the sound module (", 0), 0u) << log;
+    app->stepFrames(30);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_NE(dynamic_cast<engine::NullAudioEngine*>(engine::AudioEngine::shared()), nullptr);
+    app.reset();
+    if (videoDriver)
+        setenv("SDL_VIDEODRIVER", savedVideoDriver.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
     fs::remove_all(data);
 }
 

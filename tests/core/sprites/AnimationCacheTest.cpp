@@ -36,6 +36,23 @@ TEST_F(AnimationCacheTest, ScaleDoublesForEachDirectoryFurtherDown)
     EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths(), (std::vector<std::string>{"HDR", "HD", "SD"}));
 }
 
+// A prefetch decodes the sheet of the directory the first play takes: the
+// play then shows it even though that file was damaged since.
+TEST_F(AnimationCacheTest, PrefetchedSheetIsTheOneThePlayTakes)
+{
+    writeSheet("HD", "walk");
+    writeSheet("SD", "walk");
+    AnimatedSprite::prefetchAnimation("walk");
+    writeFile("HD/animations/walk.pvr.ccz", Bytes{'C', 'C', 'Z', '!', 0});
+    AnimatedSprite* sprite = addSprite();
+    sprite->playAnimation("walk", true, false, kAnimationDefaultFPS);
+    ASSERT_NE(sprite->getBatchNode(), nullptr);
+    EXPECT_FLOAT_EQ(sprite->getSprite()->getScale(), 2);
+    // A missing sheet prefetches nothing and still plays nothing.
+    AnimatedSprite::prefetchAnimation("nowhere");
+    EXPECT_EQ(AnimatedSprite::preloadAnimation("nowhere"), nullptr);
+}
+
 TEST_F(AnimationCacheTest, MissingSheetShowsNothingAndCompletesOnTheNextFrame)
 {
     AnimatedSprite* sprite = addSprite();

@@ -11,7 +11,10 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -123,4 +126,75 @@ TEST_F(GLES2PixelTest, SpriteLabelBlendedPolygonAndRenderTextureLandWhereExpecte
     auto reloaded = Image::decode(std::span<const std::uint8_t>(*saved), path);
     ASSERT_TRUE(reloaded);
     EXPECT_EQ(reloaded->pixels, frame->pixels);
+}
+
+// A clear waits for the next draw and takes over an opaque background quad
+// over the whole target; every frame still shows what was drawn.
+TEST_F(GLES2PixelTest, BackgroundLayersAndClearsShowAsDrawn)
+{
+    const Color4B blue{0, 0, 255, 255};
+    const Color4B white{255, 255, 255, 255};
+    struct Case {
+        const char* what;
+        std::function<Node*()> scene;
+        // Probes: world point and the colour expected there.
+        std::vector<std::pair<Point, Color4B>> probes;
+    };
+    const Case cases[] = {
+        {"whole-frame layer",
+         [&] { return ColorLayer::create(blue, kSize, kSize); },
+         {{{0, 0}, blue}, {{kSize - 1, kSize - 1}, blue}}},
+        {"whole-frame layer, then a square in the same batch",
+         [&] {
+             Node* scene = ColorLayer::create(blue, kSize, kSize);
+             ColorLayer* square = ColorLayer::create(white, 16, 16);
+             square->setPosition({8, 8});
+             scene->addChild(square);
+             return scene;
+         },
+         {{{12, 12}, white}, {{40, 40}, blue}, {{0, 0}, blue}}},
+        {"layer a pixel short of the right edge",
+         [&] { return ColorLayer::create(blue, kSize - 1, kSize); },
+         {{{kSize - 2, 5}, blue}, {{kSize - 1, 5}, {0, 0, 0, 255}}}},
+        {"half-transparent whole-frame layer",
+         [&] { return ColorLayer::create(Color4B{0, 0, 255, 128}, kSize, kSize); },
+         {{{5, 5}, {0, 0, 128, 255}}}},
+        {"moved off the frame's corner",
+         [&] {
+             Node* layer = ColorLayer::create(blue, kSize, kSize);
+             layer->setPosition({4, 4});
+             return layer;
+         },
+         {{{2, 2}, {0, 0, 0, 255}}, {{6, 6}, blue}}},
+    };
+    Director* director = Director::getInstance();
+    for (const Case& c : cases) {
+        Node* scene = c.scene();
+        gl_->beginFrame(director->worldToClipTransform(), director->getFrameSize());
+        gl_->clear(Color4F{0, 0, 0, 1});
+        scene->visit(*gl_, AffineTransform::identity());
+        gl_->endFrame();
+        auto frame = Screenshot::capture(*gl_);
+        ASSERT_TRUE(frame) << c.what;
+        for (const auto& [point, colour] : c.probes)
+            expectNear(at(*frame, int(point.x), int(point.y)), colour, c.what);
+    }
+
+    // A clear with nothing drawn after it shows in a read-back, and a clear
+    // under a clip keeps to the clip.
+    gl_->beginFrame(director->worldToClipTransform(), director->getFrameSize());
+    gl_->clear(Color4F{1, 0, 0, 1});
+    auto cleared = gl_->readPixels(0, 0, 1, 1);
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ((*cleared)[0], 255);
+    EXPECT_EQ((*cleared)[2], 0);
+    gl_->pushClipRect(Rect(0, 0, kSize / 2.0f, kSize));
+    gl_->clear(Color4F{0, 0, 0, 1});
+    ColorLayer::create(white, kSize, kSize)->visit(*gl_, AffineTransform::identity());
+    gl_->popClipRect();
+    gl_->endFrame();
+    auto clipped = Screenshot::capture(*gl_);
+    ASSERT_TRUE(clipped);
+    expectNear(at(*clipped, 4, 4), white, "inside the clip");
+    expectNear(at(*clipped, kSize - 4, 4), {255, 0, 0, 255}, "outside the clip");
 }

@@ -3,7 +3,11 @@
 #include "engine/render/CczArchive.h"
 #include "engine/render/Texture2D.h"
 
+#include <functional>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -32,7 +36,67 @@ std::vector<Format> formats()
     };
 }
 
+// A one-pixel PNG of the given bit depth and colour type, its one row
+// unfiltered, with extra chunks (a palette, transparency) before the data.
+Bytes onePixelPng(std::uint8_t depth, std::uint8_t colourType, const Bytes& sample,
+                  const std::vector<std::pair<std::string, Bytes>>& extraChunks = {})
+{
+    Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto chunk = [&out](const std::string& type, const Bytes& data) {
+        putBE32(out, static_cast<std::uint32_t>(data.size()));
+        const std::size_t start = out.size();
+        out.insert(out.end(), type.begin(), type.end());
+        out.insert(out.end(), data.begin(), data.end());
+        putBE32(out, static_cast<std::uint32_t>(crc32(0, out.data() + start, uInt(out.size() - start))));
+    };
+    Bytes header;
+    putBE32(header, 1);
+    putBE32(header, 1);
+    header.insert(header.end(), {depth, colourType, 0, 0, 0});
+    chunk("IHDR", header);
+    for (const auto& [type, data] : extraChunks)
+        chunk(type, data);
+    Bytes row = {0};
+    row.insert(row.end(), sample.begin(), sample.end());
+    uLongf size = compressBound(uLong(row.size()));
+    Bytes compressed(size);
+    compress(compressed.data(), &size, row.data(), uLong(row.size()));
+    compressed.resize(size);
+    chunk("IDAT", compressed);
+    chunk("IEND", {});
+    return out;
+}
+
 } // namespace
+
+// Art dropped into the pack may come in any PNG flavour; each arrives as
+// RGBA8888 with its colours as stored (no gamma applied).
+TEST_F(RenderTest, EveryPngColourTypeDecodesToRgba8888)
+{
+    struct Case {
+        const char* what;
+        Bytes file;
+        Bytes rgba;
+    };
+    const Case cases[] = {
+        {"grey", onePixelPng(8, 0, {100}), {100, 100, 100, 255}},
+        {"grey with alpha", onePixelPng(8, 4, {100, 50}), {100, 100, 100, 50}},
+        {"RGB", onePixelPng(8, 2, {10, 20, 30}), {10, 20, 30, 255}},
+        {"RGBA", onePixelPng(8, 6, {10, 20, 30, 40}), {10, 20, 30, 40}},
+        {"palette with transparency", onePixelPng(8, 3, {1}, {{"PLTE", {0, 0, 0, 10, 20, 30}}, {"tRNS", {255, 40}}}),
+         {10, 20, 30, 40}},
+        {"16-bit RGBA", onePixelPng(16, 6, {0x0a, 0x01, 0x14, 0x02, 0x1e, 0x03, 0x28, 0x04}), {10, 20, 30, 40}},
+        {"16-bit grey", onePixelPng(16, 0, {0x64, 0x10}), {100, 100, 100, 255}},
+    };
+    for (const Case& c : cases) {
+        std::optional<Image> image = decode(c.file);
+        ASSERT_TRUE(image) << c.what;
+        EXPECT_EQ(image->format, PixelFormat::RGBA8888) << c.what;
+        EXPECT_EQ(image->width, 1) << c.what;
+        EXPECT_EQ(image->height, 1) << c.what;
+        EXPECT_EQ(image->pixels, c.rgba) << c.what;
+    }
+}
 
 TEST_F(RenderTest, PvrV2AndV3InCczDecodeEachFormat)
 {
@@ -166,6 +230,64 @@ TEST_F(RenderTest, TextureCacheLoadsByFullPathAndCachesNothingOnFailure)
     cache->removeTextureForKey("sheet.pvr.ccz");
     EXPECT_EQ(cache->getTextureForKey(fullPath), nullptr);
     cache->removeTextureForKey(FileUtils::getInstance()->fullPathForFilename("art/box.png"));
+    EXPECT_EQ(cache->textureCount(), 0u);
+}
+
+// A prefetched file is decoded from the bytes read when it was asked for:
+// rewriting the file afterwards shows which decode a texture came from.
+TEST_F(RenderTest, TextureCacheTakesPrefetchedPixelsAndDropsThemWithTheTexture)
+{
+    TextureCache* cache = TextureCache::getInstance();
+    const Bytes small = makePng(root_, 3, 3, {10, 20, 30, 255});
+    const Bytes large = makePng(root_, 5, 5, {40, 50, 60, 255});
+    writeAsset("art/box.png", small);
+    cache->prefetchImage("art/box.png");
+    writeAsset("art/box.png", large);
+    Texture2D* texture = cache->addImage("art/box.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 3);
+    EXPECT_EQ(cache->addImage("art/box.png"), texture);
+    EXPECT_EQ(cache->textureCount(), 1u);
+    // A cached file is not decoded again.
+    cache->prefetchImage("art/box.png");
+    EXPECT_EQ(cache->addImage("art/box.png"), texture);
+
+    // Each removal forgets a decode not yet claimed as well.
+    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename("art/box.png");
+    struct Removal {
+        const char* what;
+        std::function<void()> remove;
+    };
+    const Removal removals[] = {
+        {"by name", [&] { cache->removeTextureForKey("art/box.png"); }},
+        {"by full path", [&] { cache->removeTextureForKey(fullPath); }},
+        {"all", [&] { cache->removeAllTextures(); }},
+        {"unused", [&] { cache->removeUnusedTextures(); }},
+    };
+    for (const Removal& removal : removals) {
+        cache->removeAllTextures();
+        writeAsset("art/box.png", small);
+        cache->prefetchImage("art/box.png");
+        removal.remove();
+        writeAsset("art/box.png", large);
+        Texture2D* reloaded = cache->addImage("art/box.png");
+        ASSERT_NE(reloaded, nullptr) << removal.what;
+        EXPECT_EQ(reloaded->getPixelsWide(), 5) << removal.what;
+    }
+}
+
+TEST_F(RenderTest, PrefetchedDamagedOrMissingFilesYieldNothing)
+{
+    writeAsset("broken.png", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0});
+    TextureCache* cache = TextureCache::getInstance();
+    for (const char* name : {"broken.png", "missing.png"}) {
+        // The worker may report the damage before the texture is asked for.
+        ::testing::internal::CaptureStderr();
+        cache->prefetchImage(name);
+        EXPECT_EQ(cache->addImage(name), nullptr) << name;
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(name), std::string::npos) << log;
+    }
     EXPECT_EQ(cache->textureCount(), 0u);
 }
 
