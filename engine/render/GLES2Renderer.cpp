@@ -120,9 +120,13 @@ bool GLES2Renderer::init()
 
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
+    glGenBuffers(1, &quadIndexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxBatchIndices * sizeof(std::uint16_t)),
+                 quadIndices(), GL_STATIC_DRAW);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     whiteTexture_ = createTexture(PixelFormat::RGBA8888, 1, 1, white);
-    if (!vertexBuffer_ || !indexBuffer_ || !whiteTexture_) {
+    if (!vertexBuffer_ || !indexBuffer_ || !quadIndexBuffer_ || !whiteTexture_) {
         std::fprintf(stderr, "GLES2Renderer: cannot create buffers (GL error 0x%x)\n", glGetError());
         return false;
     }
@@ -146,6 +150,8 @@ GLES2Renderer::~GLES2Renderer()
         glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_)
         glDeleteBuffers(1, &indexBuffer_);
+    if (quadIndexBuffer_)
+        glDeleteBuffers(1, &quadIndexBuffer_);
     if (program_)
         glDeleteProgram(program_);
 }
@@ -158,6 +164,7 @@ void GLES2Renderer::bindState()
     glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    boundIndexBuffer_ = indexBuffer_;
     glEnableVertexAttribArray(kPosition);
     glEnableVertexAttribArray(kColor);
     glEnableVertexAttribArray(kTexCoord);
@@ -249,23 +256,29 @@ void GLES2Renderer::deleteRenderTarget(RenderTargetHandle target)
     glDeleteFramebuffers(1, &fbo);
 }
 
-void GLES2Renderer::submitBatch(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
-                                std::size_t indexCount, TextureHandle texture, const BlendFunc& blend)
+void GLES2Renderer::submitBatch(const Batch& batch)
 {
-    GLuint name = texture ? texture : whiteTexture_;
+    GLuint name = batch.texture ? batch.texture : whiteTexture_;
     if (name != (boundTexture_ ? boundTexture_ : whiteTexture_)) {
         glBindTexture(GL_TEXTURE_2D, name);
     }
-    boundTexture_ = texture;
-    if (!(blend == boundBlend_)) {
-        applyBlend(blend);
-        boundBlend_ = blend;
+    boundTexture_ = batch.texture;
+    if (!(batch.blend == boundBlend_)) {
+        applyBlend(batch.blend);
+        boundBlend_ = batch.blend;
     }
     // Orphan and refill: the driver need not wait for the previous batch.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices, GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint16_t)), indices,
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertexCount * sizeof(Vertex)), batch.vertices,
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr);
+    const GLuint indexBuffer = batch.quads ? quadIndexBuffer_ : indexBuffer_;
+    if (indexBuffer != boundIndexBuffer_) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        boundIndexBuffer_ = indexBuffer;
+    }
+    if (!batch.quads)
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indexCount * sizeof(std::uint16_t)),
+                     batch.indices, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT, nullptr);
 }
 
 void GLES2Renderer::applyTarget(const Target& target)

@@ -74,6 +74,11 @@ protected:
 private:
     void updateQuad() const;
     void updateQuadColor();
+    void writeQuad(Vertex* out, const AffineTransform& worldTransform) const;
+    // The path while the renderer has a transform or alpha pushed: kept out
+    // of drawQuad so that the common path stays small.
+    [[gnu::noinline]] void drawQuadThroughStacks(Renderer& renderer, const AffineTransform& worldTransform,
+                                                 TextureHandle texture, const BlendFunc& blend) const;
 
     RefPtr<Texture2D> texture_;
     RefPtr<SpriteFrame> frame_;
