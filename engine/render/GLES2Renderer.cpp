@@ -117,6 +117,10 @@ bool GLES2Renderer::init()
         return false;
     }
     worldToClipLocation_ = glGetUniformLocation(program_, "u_worldToClip");
+    // Uniform values belong to the program, which nobody else draws with:
+    // the sampler is set once.
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
 
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -161,7 +165,6 @@ GLES2Renderer::~GLES2Renderer()
 void GLES2Renderer::bindState()
 {
     glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     boundIndexBuffer_ = indexBuffer_;
