@@ -104,9 +104,17 @@ private:
     [[gnu::noinline]] void drawQuadThroughStacks(Renderer& renderer, const AffineTransform& worldTransform,
                                                  TextureHandle texture, const BlendFunc& blend) const;
 
+    // What drawing reads every frame comes first and together, so that a
+    // sprite drawn in a batch touches few cache lines: the quad in node
+    // space, rebuilt lazily when geometry changes, and the texture rect
+    // that gives its size.
+    mutable Vertex quad_[4];
+    Rect rect_;
+    mutable bool quadDirty_ = true;
+    Color4B quadColor_;
+
     RefPtr<Texture2D> texture_;
     RefPtr<SpriteFrame> frame_;
-    Rect rect_;
     Rect rectInPixels_;
     bool rotated_ = false;
     Point frameOffset_;
@@ -114,11 +122,6 @@ private:
     BlendFunc blend_;
     bool blendSet_ = false;
     bool hasRect_ = false;
-
-    // The quad in node space, rebuilt lazily when geometry changes.
-    mutable Vertex quad_[4];
-    mutable bool quadDirty_ = true;
-    Color4B quadColor_;
 };
 
 } // namespace engine
