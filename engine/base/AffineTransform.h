@@ -16,8 +16,14 @@ struct AffineTransform {
     constexpr Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // The bounding box of the transformed rectangle's four corners.
     Rect apply(const Rect& r) const;
-    // this applied after `first`: result(p) = this(first(p)).
-    AffineTransform concat(const AffineTransform& first) const;
+    // this applied after `first`: result(p) = this(first(p)). Inline: the
+    // scene graph concatenates once per node per frame.
+    constexpr AffineTransform concat(const AffineTransform& f) const
+    {
+        return {a * f.a + c * f.b, b * f.a + d * f.b,
+                a * f.c + c * f.d, b * f.c + d * f.d,
+                a * f.tx + c * f.ty + tx, b * f.tx + d * f.ty + ty};
+    }
     AffineTransform inverse() const;
     bool operator==(const AffineTransform&) const = default;
 };

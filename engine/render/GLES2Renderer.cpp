@@ -150,12 +150,20 @@ bool GLES2Renderer::init()
         return false;
     }
     worldToClipLocation_ = glGetUniformLocation(program_, "u_worldToClip");
+    // Uniform values belong to the program, which nobody else draws with:
+    // the sampler is set once.
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
 
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
+    glGenBuffers(1, &quadIndexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxBatchIndices * sizeof(std::uint16_t)),
+                 quadIndices(), GL_STATIC_DRAW);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     whiteTexture_ = createTexture(PixelFormat::RGBA8888, 1, 1, white);
-    if (!vertexBuffer_ || !indexBuffer_ || !whiteTexture_) {
+    if (!vertexBuffer_ || !indexBuffer_ || !quadIndexBuffer_ || !whiteTexture_) {
         std::fprintf(stderr, "GLES2Renderer: cannot create buffers (GL error 0x%x)\n", glGetError());
         return false;
     }
@@ -180,6 +188,8 @@ GLES2Renderer::~GLES2Renderer()
         glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_)
         glDeleteBuffers(1, &indexBuffer_);
+    if (quadIndexBuffer_)
+        glDeleteBuffers(1, &quadIndexBuffer_);
     if (program_)
         glDeleteProgram(program_);
 }
@@ -189,9 +199,9 @@ GLES2Renderer::~GLES2Renderer()
 void GLES2Renderer::bindState()
 {
     glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    boundIndexBuffer_ = indexBuffer_;
     glEnableVertexAttribArray(kPosition);
     glEnableVertexAttribArray(kColor);
     glEnableVertexAttribArray(kTexCoord);
@@ -283,38 +293,51 @@ void GLES2Renderer::deleteRenderTarget(RenderTargetHandle target)
     glDeleteFramebuffers(1, &fbo);
 }
 
-void GLES2Renderer::submitBatch(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
-                                std::size_t indexCount, TextureHandle texture, const BlendFunc& blend)
+void GLES2Renderer::submitBatch(const Batch& batch)
 {
+    // Indices of the batch's first quad when it was folded into a held-back
+    // clear: the rest of the batch still draws.
+    std::size_t skipped = 0;
     if (pendingClear_) {
-        if (blend == BlendFunc::disabled() && texture == 0) {
-            if (std::optional<Color4B> colour = coveringQuadColour(vertices, vertexCount, indices, indexCount,
-                                                                    targetWorldToClip_, targetPixels_)) {
+        if (batch.blend == BlendFunc::disabled() && batch.texture == 0) {
+            if (std::optional<Color4B> colour = coveringQuadColour(batch.vertices, batch.vertexCount, batch.indices,
+                                                                    batch.indexCount, targetWorldToClip_,
+                                                                    targetPixels_)) {
                 pendingClear_ = Color4F{colour->r / 255.0f, colour->g / 255.0f, colour->b / 255.0f, 1};
-                // The rest of the batch still draws; its indices point past
-                // the quad's four vertices.
-                indices += 6;
-                indexCount -= 6;
+                skipped = 6;
             }
         }
         issuePendingClear();
-        if (indexCount == 0)
+        if (batch.indexCount == skipped)
             return;
     }
-    GLuint name = texture ? texture : whiteTexture_;
+    GLuint name = batch.texture ? batch.texture : whiteTexture_;
     if (name != (boundTexture_ ? boundTexture_ : whiteTexture_)) {
         glBindTexture(GL_TEXTURE_2D, name);
     }
-    boundTexture_ = texture;
-    if (!(blend == boundBlend_)) {
-        applyBlend(blend);
-        boundBlend_ = blend;
+    boundTexture_ = batch.texture;
+    if (!(batch.blend == boundBlend_)) {
+        applyBlend(batch.blend);
+        boundBlend_ = batch.blend;
     }
     // Orphan and refill: the driver need not wait for the previous batch.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices, GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint16_t)), indices,
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertexCount * sizeof(Vertex)), batch.vertices,
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr);
+    const GLuint indexBuffer = batch.quads ? quadIndexBuffer_ : indexBuffer_;
+    if (indexBuffer != boundIndexBuffer_) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        boundIndexBuffer_ = indexBuffer;
+    }
+    const std::size_t indexCount = batch.indexCount - skipped;
+    // The fixed quad buffer is drawn from past the skipped indices; a batch's
+    // own indices are uploaded without them.
+    const void* firstIndex = nullptr;
+    if (batch.quads)
+        firstIndex = reinterpret_cast<const void*>(skipped * sizeof(std::uint16_t));
+    else
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint16_t)),
+                     batch.indices + skipped, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, firstIndex);
 }
 
 void GLES2Renderer::applyTarget(const Target& target)

@@ -9,9 +9,9 @@
 namespace engine {
 
 // The OpenGL ES 2.0 backend: one shader (texture × vertex colour), one
-// streamed vertex and index buffer, plain-colour draws through a 1 × 1 white
-// texture so they share the shader. Needs a current GLES 2 context for its
-// whole life.
+// streamed vertex and index buffer, a static index buffer for batches of
+// quads, plain-colour draws through a 1 × 1 white texture so they share the
+// shader. Needs a current GLES 2 context for its whole life.
 class GLES2Renderer : public Renderer {
 public:
     // Frames the driver may hold queued before endFrame waits for the
@@ -39,8 +39,7 @@ public:
     std::size_t framesInFlight() const { return throttle_ ? throttle_->framesInFlight() : 0; }
 
 protected:
-    void submitBatch(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
-                     std::size_t indexCount, TextureHandle texture, const BlendFunc& blend) override;
+    void submitBatch(const Batch& batch) override;
     void applyTarget(const Target& target) override;
     void clearTarget(const Color4F& color) override;
     bool readTargetPixels(int x, int y, int width, int height, std::uint8_t* rgba) override;
@@ -57,7 +56,11 @@ private:
     unsigned program_ = 0;
     int worldToClipLocation_ = -1;
     unsigned vertexBuffer_ = 0;
+    // Streamed indices of batches that keep their own, and the quad
+    // indices every batch of sprites uses, uploaded once.
     unsigned indexBuffer_ = 0;
+    unsigned quadIndexBuffer_ = 0;
+    unsigned boundIndexBuffer_ = 0;
     unsigned whiteTexture_ = 0;
     // What is bound, so unchanged state is not set again per batch.
     unsigned boundTexture_ = 0;

@@ -34,11 +34,11 @@ const NullRenderer::TextureRecord* NullRenderer::findTexture(TextureHandle textu
     return it == textures_.end() ? nullptr : &it->second;
 }
 
-void NullRenderer::submitBatch(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
-                               std::size_t indexCount, TextureHandle texture, const BlendFunc& blend)
+void NullRenderer::submitBatch(const Batch& batch)
 {
-    drawCalls_.push_back(DrawCall{texture, blend, boundTarget_, std::vector<Vertex>(vertices, vertices + vertexCount),
-                                  std::vector<std::uint16_t>(indices, indices + indexCount), clip_});
+    drawCalls_.push_back(DrawCall{batch.texture, batch.blend, boundTarget_,
+                                  std::vector<Vertex>(batch.vertices, batch.vertices + batch.vertexCount),
+                                  std::vector<std::uint16_t>(batch.indices, batch.indices + batch.indexCount), clip_});
 }
 
 void NullRenderer::applyTarget(const Target& target) { boundTarget_ = target.handle; }

@@ -44,8 +44,7 @@ public:
     std::size_t liveRenderTargetCount() const { return targets_.size(); }
 
 protected:
-    void submitBatch(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
-                     std::size_t indexCount, TextureHandle texture, const BlendFunc& blend) override;
+    void submitBatch(const Batch& batch) override;
     void applyTarget(const Target& target) override;
     void clearTarget(const Color4F& color) override;
     bool readTargetPixels(int x, int y, int width, int height, std::uint8_t* rgba) override;

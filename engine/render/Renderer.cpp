@@ -11,8 +11,6 @@ Renderer* gCurrent = nullptr;
 std::vector<Renderer*> gLive;
 std::uint64_t gNextSerial = 1;
 
-constexpr std::uint16_t kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
-
 Color4B scaled(Color4B c, float alpha, bool premultiplied)
 {
     auto mul = [alpha](std::uint8_t v) { return static_cast<std::uint8_t>(v * alpha + 0.5f); };
@@ -63,6 +61,7 @@ Renderer* Renderer::findBySerial(std::uint64_t serial)
 void Renderer::beginFrame(const AffineTransform& worldToClip, const Size& framePixels)
 {
     vertexCount_ = indexCount_ = 0;
+    batchIsQuads_ = true;
     drawCalls_ = 0;
     alphas_.clear();
     alpha_ = 1;
@@ -159,6 +158,38 @@ bool Renderer::startBatch(std::size_t vertexCount, std::size_t indexCount, Textu
     return true;
 }
 
+const std::uint16_t* Renderer::quadIndices()
+{
+    static const std::vector<std::uint16_t> indices = [] {
+        std::vector<std::uint16_t> all(kMaxBatchIndices);
+        for (std::size_t quad = 0; quad < kMaxBatchIndices / 6; ++quad) {
+            const auto a = static_cast<std::uint16_t>(quad * 4);
+            const std::uint16_t corners[6] = {0, 1, 2, 2, 1, 3};
+            for (std::size_t i = 0; i < 6; ++i)
+                all[quad * 6 + i] = static_cast<std::uint16_t>(a + corners[i]);
+        }
+        return all;
+    }();
+    return indices.data();
+}
+
+void Renderer::appendQuadIndices()
+{
+    const std::uint16_t* pattern = quadIndices();
+    const auto base = static_cast<std::uint16_t>(vertexCount_);
+    std::uint16_t* out = indices_.data() + indexCount_;
+    for (std::size_t i = 0; i < 6; ++i)
+        out[i] = static_cast<std::uint16_t>(base + pattern[i]);
+}
+
+void Renderer::keepOwnIndices()
+{
+    if (!batchIsQuads_)
+        return;
+    std::copy(quadIndices(), quadIndices() + indexCount_, indices_.begin());
+    batchIsQuads_ = false;
+}
+
 void Renderer::appendVertices(const Vertex* vertices, std::size_t count)
 {
     Vertex* out = vertices_.data() + vertexCount_;
@@ -181,6 +212,7 @@ void Renderer::drawTriangles(const Vertex* vertices, std::size_t vertexCount, co
 {
     if (vertexCount == 0 || indexCount == 0 || !startBatch(vertexCount, indexCount, texture, blend))
         return;
+    keepOwnIndices();
     auto base = static_cast<std::uint16_t>(vertexCount_);
     std::uint16_t* out = indices_.data() + indexCount_;
     for (std::size_t i = 0; i < indexCount; ++i) {
@@ -198,10 +230,8 @@ void Renderer::drawTriangles(const Vertex* vertices, std::size_t vertexCount, co
 void Renderer::drawQuad(const Vertex* corners, TextureHandle texture, const BlendFunc& blend)
 {
     startBatch(4, 6, texture, blend);
-    auto base = static_cast<std::uint16_t>(vertexCount_);
-    std::uint16_t* out = indices_.data() + indexCount_;
-    for (int i = 0; i < 6; ++i)
-        out[i] = static_cast<std::uint16_t>(base + kQuadIndices[i]);
+    if (!batchIsQuads_)
+        appendQuadIndices();
     indexCount_ += 6;
     appendVertices(corners, 4);
 }
@@ -210,9 +240,11 @@ void Renderer::flush()
 {
     if (vertexCount_ == 0)
         return;
-    submitBatch(vertices_.data(), vertexCount_, indices_.data(), indexCount_, batchTexture_, batchBlend_);
+    submitBatch(Batch{vertices_.data(), vertexCount_, batchIsQuads_ ? quadIndices() : indices_.data(), indexCount_,
+                      batchIsQuads_, batchTexture_, batchBlend_});
     ++drawCalls_;
     vertexCount_ = indexCount_ = 0;
+    batchIsQuads_ = true;
 }
 
 void Renderer::beginRenderTarget(RenderTargetHandle target, const AffineTransform& worldToClip, const Size& pixels)

@@ -99,16 +99,8 @@ public:
         if (vertexCount_ == 0 || texture != batchTexture_ || !(blend == batchBlend_) ||
             vertexCount_ + 4 > kMaxBatchVertices)
             startBatch(4, 6, texture, blend);
-        // Two triangles: (0, 1, 2) and (2, 1, 3), written out; this runs
-        // once per sprite per frame.
-        const std::uint16_t a = static_cast<std::uint16_t>(vertexCount_), b = a + 1, c = a + 2, d = a + 3;
-        std::uint16_t* index = indices_.data() + indexCount_;
-        index[0] = a;
-        index[1] = b;
-        index[2] = c;
-        index[3] = c;
-        index[4] = b;
-        index[5] = d;
+        if (!batchIsQuads_)
+            appendQuadIndices();
         indexCount_ += 6;
         Vertex* out = vertices_.data() + vertexCount_;
         vertexCount_ += 4;
@@ -122,6 +114,10 @@ public:
     }
     // Hands the pending batch to the backend.
     void flush();
+
+    // Two triangles, (0, 1, 2) and (2, 1, 3), for each four vertices, as
+    // many as a batch can hold: the indices of a batch of quads only.
+    static const std::uint16_t* quadIndices();
 
     // Textures. pixels may be null (contents undefined, e.g. for a render
     // target); rows are stored first row first.
@@ -157,9 +153,21 @@ protected:
 
     Renderer();
 
+    // What flush hands to the backend.
+    struct Batch {
+        const Vertex* vertices = nullptr;
+        std::size_t vertexCount = 0;
+        const std::uint16_t* indices = nullptr;
+        std::size_t indexCount = 0;
+        // The indices are the start of quadIndices(), the same every frame,
+        // so a backend may keep them in a buffer made once.
+        bool quads = false;
+        TextureHandle texture = 0;
+        BlendFunc blend;
+    };
+
     // Backend hooks.
-    virtual void submitBatch(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
-                             std::size_t indexCount, TextureHandle texture, const BlendFunc& blend) = 0;
+    virtual void submitBatch(const Batch& batch) = 0;
     // Makes target the destination of draws and clears.
     virtual void applyTarget(const Target& target) = 0;
     virtual void clearTarget(const Color4F& color) = 0;
@@ -174,6 +182,11 @@ protected:
 private:
     bool startBatch(std::size_t vertexCount, std::size_t indexCount, TextureHandle texture, const BlendFunc& blend);
     void appendVertices(const Vertex* vertices, std::size_t count);
+    // The indices of one quad at the end of a batch that keeps its own.
+    void appendQuadIndices();
+    // Turns a batch of quads so far into one that keeps its own indices,
+    // before anything else joins it.
+    void keepOwnIndices();
 
     std::uint64_t serial_;
     std::vector<Vertex> vertices_;
@@ -182,6 +195,9 @@ private:
     std::size_t indexCount_ = 0;
     TextureHandle batchTexture_ = 0;
     BlendFunc batchBlend_;
+    // The batch holds only quads: its indices are quadIndices() and are not
+    // written into indices_, which a sprite would otherwise do every frame.
+    bool batchIsQuads_ = true;
     std::size_t drawCalls_ = 0;
 
     std::vector<float> alphas_;

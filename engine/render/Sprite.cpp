@@ -264,31 +264,11 @@ void Sprite::updateQuad() const
     }
 }
 
-void Sprite::drawQuad(Renderer& renderer, const AffineTransform& t, TextureHandle texture, const BlendFunc& blend)
+void Sprite::drawQuadThroughStacks(Renderer& renderer, const AffineTransform& t, TextureHandle texture,
+                                   const BlendFunc& blend) const
 {
-    if (quadDirty_)
-        updateQuad();
-    // The corners are one transformed point plus the transformed edges.
-    auto fill = [this, &t](Vertex* out) {
-        const float w = rect_.size.width, h = rect_.size.height;
-        const Point origin = t.apply(quad_[0].position);
-        const Point right(t.a * w, t.b * w), up(t.c * h, t.d * h);
-        out[0] = quad_[0];
-        out[0].position = origin;
-        out[1] = quad_[1];
-        out[1].position = origin + right;
-        out[2] = quad_[2];
-        out[2].position = origin + up;
-        out[3] = quad_[3];
-        out[3].position = origin + right + up;
-    };
-    // Written straight into the batch when the renderer allows it.
-    if (Vertex* reserved = renderer.reserveQuad(texture, blend)) {
-        fill(reserved);
-        return;
-    }
     Vertex local[4];
-    fill(local);
+    writeQuad(local, t);
     renderer.drawQuad(local, texture, blend);
 }
 

@@ -62,9 +62,19 @@ public:
     void setContentSize(const Size& size) override;
     void draw(Renderer& renderer, const AffineTransform& worldTransform) override;
     // Submits the quad through worldTransform with a given texture handle
-    // and blend (a batch node draws all its sprites this way).
+    // and blend (a batch node draws all its sprites this way). Inline: it
+    // runs once per sprite per frame.
     void drawQuad(Renderer& renderer, const AffineTransform& worldTransform, TextureHandle texture,
-                  const BlendFunc& blend);
+                  const BlendFunc& blend)
+    {
+        if (quadDirty_)
+            updateQuad();
+        // Written straight into the batch when the renderer allows it.
+        if (Vertex* reserved = renderer.reserveQuad(texture, blend))
+            writeQuad(reserved, worldTransform);
+        else
+            drawQuadThroughStacks(renderer, worldTransform, texture, blend);
+    }
 
 protected:
     Sprite() = default;
@@ -74,10 +84,37 @@ protected:
 private:
     void updateQuad() const;
     void updateQuadColor();
+    // The corners are one transformed point plus the transformed edges.
+    void writeQuad(Vertex* out, const AffineTransform& t) const
+    {
+        const float w = rect_.size.width, h = rect_.size.height;
+        const Point origin = t.apply(quad_[0].position);
+        const Point right(t.a * w, t.b * w), up(t.c * h, t.d * h);
+        out[0] = quad_[0];
+        out[0].position = origin;
+        out[1] = quad_[1];
+        out[1].position = origin + right;
+        out[2] = quad_[2];
+        out[2].position = origin + up;
+        out[3] = quad_[3];
+        out[3].position = origin + right + up;
+    }
+    // The path while the renderer has a transform or alpha pushed: kept out
+    // of drawQuad so that the common path stays small.
+    [[gnu::noinline]] void drawQuadThroughStacks(Renderer& renderer, const AffineTransform& worldTransform,
+                                                 TextureHandle texture, const BlendFunc& blend) const;
+
+    // What drawing reads every frame comes first and together, so that a
+    // sprite drawn in a batch touches few cache lines: the quad in node
+    // space, rebuilt lazily when geometry changes, and the texture rect
+    // that gives its size.
+    mutable Vertex quad_[4];
+    Rect rect_;
+    mutable bool quadDirty_ = true;
+    Color4B quadColor_;
 
     RefPtr<Texture2D> texture_;
     RefPtr<SpriteFrame> frame_;
-    Rect rect_;
     Rect rectInPixels_;
     bool rotated_ = false;
     Point frameOffset_;
@@ -85,11 +122,6 @@ private:
     BlendFunc blend_;
     bool blendSet_ = false;
     bool hasRect_ = false;
-
-    // The quad in node space, rebuilt lazily when geometry changes.
-    mutable Vertex quad_[4];
-    mutable bool quadDirty_ = true;
-    Color4B quadColor_;
 };
 
 } // namespace engine

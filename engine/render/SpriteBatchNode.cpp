@@ -65,9 +65,11 @@ void SpriteBatchNode::visit(Renderer& renderer, const AffineTransform& parentToW
 {
     if (!isVisible())
         return;
-    AffineTransform world = parentToWorld.concat(nodeToParentTransform());
-    TextureHandle handle = texture_->handleFor(renderer);
-    const bool opaqueTexture = texture_->isOpaque();
+    const AffineTransform world = parentToWorld.concat(nodeToParentTransform());
+    const TextureHandle handle = texture_->handleFor(renderer);
+    // The blend of a sprite depends only on whether it is fully opaque.
+    const BlendFunc translucentBlend = renderer.blendFor(blend_, false);
+    const BlendFunc opaqueBlend = renderer.blendFor(blend_, texture_->isOpaque());
     for (const RefPtr<Node>& child : getChildren()) {
         // Only sprites get in (see addChild).
         auto* sprite = static_cast<Sprite*>(child.get());
@@ -77,7 +79,7 @@ void SpriteBatchNode::visit(Renderer& renderer, const AffineTransform& parentToW
             sprite->visit(renderer, world);
         else
             sprite->drawQuad(renderer, world.concat(sprite->nodeToParentTransform()), handle,
-                             renderer.blendFor(blend_, opaqueTexture && sprite->getDisplayedOpacity() == 255));
+                             sprite->getDisplayedOpacity() == 255 ? opaqueBlend : translucentBlend);
     }
 }
 

@@ -282,7 +282,7 @@ void Node::sortChildrenIfNeeded() const
 
 // Transforms.
 
-AffineTransform Node::computeNodeToParentTransform() const
+void Node::updateNodeToParentTransform() const
 {
     // Scale, then rotate clockwise (y up), about the anchor; the anchor then
     // sits at the position, or the bottom-left corner does when the anchor is
@@ -302,7 +302,6 @@ AffineTransform Node::computeNodeToParentTransform() const
     t.ty = origin.y - (t.b * anchor.x + t.d * anchor.y);
     toParent_ = t;
     toParentDirty_ = false;
-    return t;
 }
 
 AffineTransform Node::nodeToWorldTransform() const

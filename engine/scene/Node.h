@@ -117,9 +117,11 @@ public:
     Node* getParent() const { return parent_; }
 
     // Transforms. Node space has its origin at the node's bottom-left corner.
-    AffineTransform nodeToParentTransform() const
+    const AffineTransform& nodeToParentTransform() const
     {
-        return toParentDirty_ ? computeNodeToParentTransform() : toParent_;
+        if (toParentDirty_)
+            updateNodeToParentTransform();
+        return toParent_;
     }
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverse(); }
     AffineTransform nodeToWorldTransform() const;
@@ -194,7 +196,7 @@ protected:
 
 private:
     void sortChildrenIfNeeded() const;
-    AffineTransform computeNodeToParentTransform() const;
+    void updateNodeToParentTransform() const;
     // Recomputes the displayed colour and opacity from the parent's. The
     // children's depend on this node's only while it cascades, so they are
     // refreshed then, or when cascading has just been switched on or off.

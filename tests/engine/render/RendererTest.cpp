@@ -130,6 +130,28 @@ TEST_F(RenderTest, ABatchBeyondSixteenBitIndicesIsSplit)
     EXPECT_EQ(calls[1].indices.front(), 0);
 }
 
+TEST_F(RenderTest, QuadsAndTrianglesSharingABatchKeepTheirIndices)
+{
+    // Quads drawn both ways, then a triangle, then quads again: one draw.
+    Vertex quad[4] = {};
+    Vertex triangle[3] = {};
+    const std::uint16_t fan[3] = {2, 0, 1};
+    renderer_.beginFrame(AffineTransform::identity(), Size(10, 10));
+    renderer_.drawQuad(quad, 7, BlendFunc::alphaNonPremultiplied());
+    ASSERT_NE(renderer_.reserveQuad(7, BlendFunc::alphaNonPremultiplied()), nullptr);
+    renderer_.drawTriangles(triangle, 3, fan, 3, 7, BlendFunc::alphaNonPremultiplied());
+    renderer_.drawQuad(quad, 7, BlendFunc::alphaNonPremultiplied());
+    ASSERT_NE(renderer_.reserveQuad(7, BlendFunc::alphaNonPremultiplied()), nullptr);
+    renderer_.endFrame();
+
+    const auto& calls = renderer_.drawCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    const std::vector<std::uint16_t> expected = {0,  1,  2,  2,  1,  3,  4,  5,  6,  6,  5,  7,  10, 8,  9,
+                                                 11, 12, 13, 13, 12, 14, 15, 16, 17, 17, 16, 18};
+    EXPECT_EQ(calls[0].vertices.size(), 19u);
+    EXPECT_EQ(calls[0].indices, expected);
+}
+
 TEST_F(RenderTest, ATriangleIndexPastItsVerticesIsRefused)
 {
     Vertex triangle[3] = {};
