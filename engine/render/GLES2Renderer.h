@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// The OpenGL ES 2.0 backend: one shader (texture × vertex colour), one
-// streamed vertex and index buffer, plain-colour draws through a 1 × 1 white
-// texture so they share the shader. Needs a current GLES 2 context for its
+// The OpenGL ES 2.0 backend: two shaders, texture × vertex colour for
+// textured draws and the vertex colour alone for untextured ones, and one
+// streamed vertex and index buffer. Needs a current GLES 2 context for its
 // whole life.
 class GLES2Renderer : public Renderer {
 public:
@@ -21,9 +21,9 @@ public:
     static std::unique_ptr<GLES2Renderer> create();
     ~GLES2Renderer() override;
 
-    // The one shader pair every draw uses (attributes a_position, a_color,
-    // a_texCoord; uniforms u_worldToClip, u_texture), for code that must
-    // draw exactly as the renderer does.
+    // The shader pair every textured draw uses (attributes a_position,
+    // a_color, a_texCoord; uniforms u_worldToClip, u_texture), for code that
+    // must draw exactly as the renderer does.
     static const char* vertexShaderSource();
     static const char* fragmentShaderSource();
 
@@ -46,13 +46,24 @@ protected:
     void applyClip(const Rect* clip, const Target& target) override;
 
 private:
+    struct Program {
+        unsigned id = 0;
+        int worldToClipLocation = -1;
+        // Whether the program holds the current target's worldToClip.
+        bool worldToClipCurrent = false;
+    };
+
     GLES2Renderer() = default;
     bool init();
     void bindState();
     void applyBlend(const BlendFunc& blend);
+    void useProgram(Program& program);
+    void uploadWorldToClip(Program& program);
 
-    unsigned program_ = 0;
-    int worldToClipLocation_ = -1;
+    Program texturedProgram_;
+    Program colourProgram_;
+    Program* boundProgram_ = &texturedProgram_;
+    AffineTransform worldToClip_;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     unsigned whiteTexture_ = 0;
