@@ -449,6 +449,12 @@ void LevelsMenuLayer::onExit()
     engine::NotificationCenter::getInstance()->removeObserver(this, kGameKitSynced);
     engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
     engine::TextureCache::getInstance()->removeUnusedTextures();
+    // The cells let go of above and the cowboy's last fidget hold their
+    // pictures until the frame ends; then those go too.
+    engine::Director::getInstance()->runAfterFrame([] {
+        engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+        engine::TextureCache::getInstance()->removeUnusedTextures();
+    });
     audio()->setAmbience("");
     audio()->setBackgroundMusic("");
     stopRolloverEffect();

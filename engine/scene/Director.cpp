@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 
@@ -246,6 +247,9 @@ void Director::mainLoop(float dt)
     }
     ++totalFrames_;
     AutoreleasePool::instance().drain();
+    // Jobs may queue more for the next frame.
+    for (const std::function<void()>& job : std::exchange(afterFrame_, {}))
+        job();
 }
 
 void Director::reset()
@@ -274,6 +278,7 @@ void Director::reset()
     drawing_ = true;
     totalFrames_ = 0;
     totalTime_ = 0;
+    afterFrame_.clear();
     renderer_ = nullptr;
 }
 

@@ -331,3 +331,16 @@ TEST_F(TownMenuTest, ASyncedScoreRefreshesTheLineAndMasteryAddsABalloon)
     EXPECT_GE(balloon->getSwayAngle(), 0);
     EXPECT_LT(balloon->getSwayAngle(), BalloonMasteryNode::kMaximumSway);
 }
+
+TEST_F(TownMenuTest, LeavingTheStageLetsGoOfTheBuildingsByTheEndOfTheFrame)
+{
+    LevelsMenuLayer* town = openGames();
+    ASSERT_NE(town, nullptr);
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    ASSERT_NE(cache->getTextureForKey(level(0)->getBuildingImage()), nullptr);
+    // As under a pushed scene: off the stage, but alive.
+    town->removeFromParent();
+    frame();
+    for (const std::string& building : buildings_)
+        EXPECT_EQ(cache->getTextureForKey(building), nullptr) << building;
+}
