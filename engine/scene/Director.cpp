@@ -3,6 +3,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Color4F.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/DeferredJobs.h"
 #include "engine/scene/TransitionCrossFade.h"
 #include "engine/time/ActionManager.h"
 #include "engine/time/Scheduler.h"
@@ -239,6 +240,7 @@ void Director::mainLoop(float dt)
         return;
     }
     totalTime_ += dt;
+    DeferredJobs::frameStarted();
     touchDispatcher_.dispatchQueuedTouches();
     scheduler_->update(dt);
     if (renderer_ && drawing_) {
@@ -279,6 +281,7 @@ void Director::reset()
     totalFrames_ = 0;
     totalTime_ = 0;
     afterFrame_.clear();
+    DeferredJobs::frameStarted();
     renderer_ = nullptr;
 }
 
