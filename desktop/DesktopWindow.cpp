@@ -54,6 +54,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::create(int width, int height, bool
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // Everything is drawn in painter's order: no depth or stencil buffer,
+    // which would otherwise take memory beside every window's pixels.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
     if (!headless) {
         // Scale a window that does not fit the screen, keeping its shape.
@@ -106,6 +110,10 @@ void DesktopWindow::drawableSize(int& width, int& height) const
 
 void DesktopWindow::resize(int width, int height)
 {
+    int currentWidth = 0, currentHeight = 0;
+    drawableSize(currentWidth, currentHeight);
+    if (currentWidth == std::max(1, width) && currentHeight == std::max(1, height))
+        return;
     if (headless_) {
         // The offscreen driver keeps the drawing surface it made with the
         // window, whatever size the window takes later; a new window of the
@@ -114,8 +122,16 @@ void DesktopWindow::resize(int width, int height)
                                                std::max(1, width), std::max(1, height),
                                                SDL_GetWindowFlags(window_) & (SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
         if (resized && SDL_GL_MakeCurrent(resized, context_) == 0) {
+            glFinish();
             SDL_DestroyWindow(window_);
             window_ = resized;
+            // The driver holds the old window's pixels until the context is
+            // made current again and next draws; without this it would keep
+            // them until the next resize. The new window's contents are
+            // undefined until the next frame anyway.
+            SDL_GL_MakeCurrent(window_, nullptr);
+            SDL_GL_MakeCurrent(window_, context_);
+            glClear(GL_COLOR_BUFFER_BIT);
             return;
         }
         if (resized)

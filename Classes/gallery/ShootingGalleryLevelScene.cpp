@@ -141,7 +141,7 @@ bool ShootingGalleryLevelScene::init(Level* level)
 {
     if (!dynamic_cast<ShootingGalleryLevel*>(level) || !ShootingLevelScene::init(level))
         return false;
-    AnimatedSprite::preloadAnimation(kPowerUpAnimation);
+    preloads_.add([] { AnimatedSprite::preloadAnimation(kPowerUpAnimation); });
     AudioPlayer::sharedPlayer()->preloadEffects(
         {kPlayerShotSound, kBottleSmashSound, kDamselHitSounds[0], kDamselHitSounds[1], kDamselHitSounds[2],
          kBonusReloadSound});
@@ -263,11 +263,13 @@ void ShootingGalleryLevelScene::setShootingGalleryWave(ShootingGalleryWave* wave
     if (wave == wave_)
         return;
     wave_ = wave;
+    // One death a frame: a wave's targets first show up a while after it
+    // is set, and a death not loaded yet when it plays loads then.
     if (wave_) {
         for (ShootingGallerySpawn* spawn : *wave_->getSpawns()) {
             if (const Animation* death =
                     spawn->getTarget()->getAnimation(ShootingGalleryTargetAnimationsDeathNameKey))
-                AnimatedSprite::preloadAnimation(death->getName());
+                preloads_.add([name = death->getName()] { AnimatedSprite::preloadAnimation(name); });
         }
     }
     if (!isWaitingForFirstReload())

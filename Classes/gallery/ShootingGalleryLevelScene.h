@@ -5,6 +5,7 @@
 
 #include "engine/base/Point.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/DeferredJobs.h"
 
 #include <cstdint>
 #include <set>
@@ -120,6 +121,8 @@ private:
     void playerShot(ShootingGallerySpawn* spawn);
     void recordAchievement(Achievement* achievement);
 
+    // The power-up and each wave's deaths, loaded one a frame.
+    engine::DeferredJobs preloads_{*this, "preloads"};
     std::set<engine::RefPtr<ShootingGalleryTarget>> activeTargets_;
     unsigned waveIndex_ = 0;
     engine::RefPtr<ShootingGalleryWave> wave_;

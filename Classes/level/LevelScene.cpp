@@ -150,6 +150,11 @@ void LevelScene::onExit()
     AnimatedSprite::purgeAllAnimations();
     engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
     engine::TextureCache::getInstance()->removeUnusedTextures();
+    // Once this scene's nodes are gone, what only they showed goes too.
+    engine::Director::getInstance()->runAfterFrame([] {
+        engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+        engine::TextureCache::getInstance()->removeUnusedTextures();
+    });
     engine::NotificationCenter::getInstance()->removeObserver(this, kGameKitLoggedIn);
 }
 

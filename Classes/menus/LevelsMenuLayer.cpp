@@ -389,10 +389,19 @@ void LevelsMenuLayer::onEnter()
     cowboy_->startFidgets();
 
     // With the home screen shown the games screen is off to the side: it
-    // fills over the next frames. Back from a game it shows at once.
-    queueLoads(collection_->getCurrentIndex());
-    if (!homeShown_)
+    // fills over the next frames. Back from a game it shows at once, and
+    // what only the home screen and later taps need follows over the next
+    // frames.
+    const int index = collection_->getCurrentIndex();
+    if (homeShown_) {
+        queueCowboyLoads();
+        queueGamesScreenLoads(index);
+    } else {
+        queueGamesScreenLoads(index);
         loads_.finish();
+        queueCowboyLoads();
+    }
+    queueSoundLoads();
     updateBalloons();
     // Entering the stage turned every layer's touches on; the strip only
     // takes them while the games screen shows nothing over it.
@@ -408,11 +417,16 @@ void LevelsMenuLayer::onEnter()
     rolloverPlayed_.clear();
 }
 
-void LevelsMenuLayer::queueLoads(int index)
+// One sheet, image or sound a job, so that no frame loads more than one.
+
+void LevelsMenuLayer::queueCowboyLoads()
 {
-    // One sheet, image or sound a job, so that no frame loads more than one.
     for (const Animation* animation : {&cowboy_->getPopAnimation(), &cowboy_->getPushAnimation()})
         loads_.add([name = animation->getName()] { AnimatedSprite::preloadAnimation(name); });
+}
+
+void LevelsMenuLayer::queueGamesScreenLoads(int index)
+{
     int cell = 0;
     for (Level* level : *store()->getLevels()) {
         const bool open = levelAtIndexLocked(cell++) == 0;
@@ -428,6 +442,10 @@ void LevelsMenuLayer::queueLoads(int index)
         collection_->reloadData();
         collection_->scrollToIndex(index, false);
     });
+}
+
+void LevelsMenuLayer::queueSoundLoads()
+{
     for (Level* level : *store()->getLevels())
         loads_.add([sound = level->getRolloverSound()] { audio()->preloadEffect(sound); });
     for (const std::string& effect : townEffects())
@@ -449,6 +467,12 @@ void LevelsMenuLayer::onExit()
     engine::NotificationCenter::getInstance()->removeObserver(this, kGameKitSynced);
     engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
     engine::TextureCache::getInstance()->removeUnusedTextures();
+    // The cells let go of above and the cowboy's last fidget hold their
+    // pictures until the frame ends; then those go too.
+    engine::Director::getInstance()->runAfterFrame([] {
+        engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+        engine::TextureCache::getInstance()->removeUnusedTextures();
+    });
     audio()->setAmbience("");
     audio()->setBackgroundMusic("");
     stopRolloverEffect();

@@ -109,9 +109,12 @@ public:
     void updateLevelInfo(const Level& level) const;
     void showComingSoonInfo();
     void updateBalloons();
-    // Queues the loads of what the games screen and the sounds need, then
-    // the games screen's cells for the building at index.
-    void queueLoads(int index);
+    // Queue the loads of the cowboy's tap animations; of the buildings and
+    // the signpost, then the games screen's cells for the building at
+    // index; of the town's sounds.
+    void queueCowboyLoads();
+    void queueGamesScreenLoads(int index);
+    void queueSoundLoads();
     // The current building's animation and sound, the first time it becomes
     // current since the town entered the stage.
     void playCurrentLevelRolloverSound();

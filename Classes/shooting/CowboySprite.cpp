@@ -12,8 +12,8 @@ CowboySprite* CowboySprite::create()
         return nullptr;
     }
     cowboy->autorelease();
-    for (const char* name : {kShootAnimation, kReloadAnimation, kDeathAnimation, kEnterAnimation})
-        preloadAnimation(name);
+    for (const char* name : {kEnterAnimation, kShootAnimation, kReloadAnimation, kDeathAnimation})
+        cowboy->preloads_.add([name] { preloadAnimation(name); });
     return cowboy;
 }
 

@@ -2,6 +2,8 @@
 
 #include "sprites/AnimatedSprite.h"
 
+#include "engine/scene/DeferredJobs.h"
+
 namespace engine {
 class Ref;
 }
@@ -16,7 +18,9 @@ public:
     static constexpr char kDeathAnimation[] = "Deaths/Death_07";
     static constexpr char kEnterAnimation[] = "CB_PlayerEnter";
 
-    // Preloads the four animations.
+    // Preloads the four animations, one a frame once the cowboy is on the
+    // stage (the walk-in first), so that building a level never loads them
+    // all in one frame.
     static CowboySprite* create();
 
     // The still image of the cowboy ready to draw.
@@ -30,4 +34,7 @@ public:
 
 protected:
     CowboySprite() = default;
+
+private:
+    engine::DeferredJobs preloads_{*this, "preloads"};
 };

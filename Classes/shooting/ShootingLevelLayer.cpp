@@ -163,9 +163,11 @@ bool ShootingLevelLayer::initWithColor(const engine::Color4B& color)
     multiplierLabel_->setPosition({w - kLabelMargin, bonusCaption->getContentSize().height});
     scoresNode_->addChild(multiplierLabel_);
 
-    AnimatedSprite::preloadAnimation(kBulletHoleAnimation);
-    AnimatedSprite::preloadAnimation(kBloodAnimation);
-    engine::TextureCache::getInstance()->addImage(kReloadPromptImage);
+    // Shown only once the game runs: loaded over the frames after the layer
+    // enters the stage.
+    preloads_.add([] { AnimatedSprite::preloadAnimation(kBulletHoleAnimation); });
+    preloads_.add([] { AnimatedSprite::preloadAnimation(kBloodAnimation); });
+    preloads_.add([] { engine::TextureCache::getInstance()->addImage(kReloadPromptImage); });
     AudioPlayer::sharedPlayer()->preloadEffects({kEnterReloadSound, kWalkInSound});
     engine::NotificationCenter::getInstance()->addObserver(
         this, kGameSettingsLeftHandedToggled, [this](engine::Ref* object) { leftHandedSettingsToggled(object); });

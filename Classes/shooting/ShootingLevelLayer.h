@@ -10,6 +10,7 @@
 #include "engine/base/Point.h"
 #include "engine/base/Rect.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/DeferredJobs.h"
 
 #include <functional>
 #include <vector>
@@ -120,6 +121,7 @@ private:
     // pause button at pauseX.
     void placeControls(bool leftHanded, float pauseX);
 
+    engine::DeferredJobs preloads_{*this, "preloads"};
     engine::RefPtr<GunChamberLayer> gunChamber_;
     engine::RefPtr<CowboySprite> cowboy_;
     engine::Label* scoreLabel_ = nullptr;

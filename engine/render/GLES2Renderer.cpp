@@ -35,6 +35,17 @@ void main() {
 }
 )";
 
+// Untextured draws: the vertex colour alone, the same as that colour times
+// the white texel, without sampling a texture for every fragment (the
+// costliest part of a plain fill on a software rasteriser).
+constexpr const char* kColourFragmentShader = R"(
+precision mediump float;
+varying lowp vec4 v_color;
+void main() {
+    gl_FragColor = v_color;
+}
+)";
+
 enum Attribute : GLuint { kPosition = 0, kColor = 1, kTexCoord = 2 };
 
 GLuint compile(GLenum type, const char* source)
@@ -70,6 +81,34 @@ GLFormat glFormat(PixelFormat format)
     case PixelFormat::A8: return {GL_ALPHA, GL_UNSIGNED_BYTE};
     }
     return {GL_RGBA, GL_UNSIGNED_BYTE};
+}
+
+GLuint link(const char* vertexSource, const char* fragmentSource)
+{
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!vs || !fs) {
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kColor, "a_color");
+    glBindAttribLocation(program, kTexCoord, "a_texCoord");
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::fprintf(stderr, "GLES2Renderer: shader program does not link\n");
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
 }
 
 // The colour of the batch's first quad (corners bottom-left, bottom-right,
@@ -127,33 +166,17 @@ std::unique_ptr<GLES2Renderer> GLES2Renderer::create()
 
 bool GLES2Renderer::init()
 {
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) {
-        glDeleteShader(vs);
-        glDeleteShader(fs);
+    texturedProgram_.id = link(kVertexShader, kFragmentShader);
+    colourProgram_.id = link(kVertexShader, kColourFragmentShader);
+    if (!texturedProgram_.id || !colourProgram_.id)
         return false;
-    }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glBindAttribLocation(program_, kPosition, "a_position");
-    glBindAttribLocation(program_, kColor, "a_color");
-    glBindAttribLocation(program_, kTexCoord, "a_texCoord");
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint linked = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        std::fprintf(stderr, "GLES2Renderer: shader program does not link\n");
-        return false;
-    }
-    worldToClipLocation_ = glGetUniformLocation(program_, "u_worldToClip");
+    for (Program* program : {&texturedProgram_, &colourProgram_})
+        program->worldToClipLocation = glGetUniformLocation(program->id, "u_worldToClip");
     // Uniform values belong to the program, which nobody else draws with:
     // the sampler is set once.
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+    glUseProgram(texturedProgram_.id);
+    glUniform1i(glGetUniformLocation(texturedProgram_.id, "u_texture"), 0);
+    boundProgram_ = &texturedProgram_;
 
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -190,15 +213,16 @@ GLES2Renderer::~GLES2Renderer()
         glDeleteBuffers(1, &indexBuffer_);
     if (quadIndexBuffer_)
         glDeleteBuffers(1, &quadIndexBuffer_);
-    if (program_)
-        glDeleteProgram(program_);
+    for (const Program* program : {&texturedProgram_, &colourProgram_})
+        if (program->id)
+            glDeleteProgram(program->id);
 }
 
 // Everything but the target; set once, and again at each frame start in
 // case the host touched GL state in between.
 void GLES2Renderer::bindState()
 {
-    glUseProgram(program_);
+    glUseProgram(boundProgram_->id);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     boundIndexBuffer_ = indexBuffer_;
@@ -311,6 +335,7 @@ void GLES2Renderer::submitBatch(const Batch& batch)
         if (batch.indexCount == skipped)
             return;
     }
+    useProgram(batch.texture ? texturedProgram_ : colourProgram_);
     GLuint name = batch.texture ? batch.texture : whiteTexture_;
     if (name != (boundTexture_ ? boundTexture_ : whiteTexture_)) {
         glBindTexture(GL_TEXTURE_2D, name);
@@ -349,9 +374,29 @@ void GLES2Renderer::applyTarget(const Target& target)
         bindState();
     glBindFramebuffer(GL_FRAMEBUFFER, target.handle);
     glViewport(0, 0, static_cast<GLsizei>(target.pixels.width), static_cast<GLsizei>(target.pixels.height));
-    const AffineTransform& m = target.worldToClip;
+    // Each program holds its own copy of the uniform; the one in use takes
+    // it now, the other when it is next used.
+    for (Program* program : {&texturedProgram_, &colourProgram_})
+        program->worldToClipCurrent = false;
+    uploadWorldToClip(*boundProgram_);
+}
+
+void GLES2Renderer::useProgram(Program& program)
+{
+    if (&program == boundProgram_)
+        return;
+    glUseProgram(program.id);
+    boundProgram_ = &program;
+    if (!program.worldToClipCurrent)
+        uploadWorldToClip(program);
+}
+
+void GLES2Renderer::uploadWorldToClip(Program& program)
+{
+    const AffineTransform& m = targetWorldToClip_;
     const GLfloat matrix[9] = {m.a, m.b, 0, m.c, m.d, 0, m.tx, m.ty, 1};
-    glUniformMatrix3fv(worldToClipLocation_, 1, GL_FALSE, matrix);
+    glUniformMatrix3fv(program.worldToClipLocation, 1, GL_FALSE, matrix);
+    program.worldToClipCurrent = true;
 }
 
 void GLES2Renderer::clearTarget(const Color4F& color)

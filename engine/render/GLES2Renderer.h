@@ -8,10 +8,10 @@
 
 namespace engine {
 
-// The OpenGL ES 2.0 backend: one shader (texture × vertex colour), one
-// streamed vertex and index buffer, a static index buffer for batches of
-// quads, plain-colour draws through a 1 × 1 white texture so they share the
-// shader. Needs a current GLES 2 context for its whole life.
+// The OpenGL ES 2.0 backend: two shaders, texture × vertex colour for
+// textured draws and the vertex colour alone for untextured ones, one
+// streamed vertex and index buffer and a static index buffer for batches of
+// quads. Needs a current GLES 2 context for its whole life.
 class GLES2Renderer : public Renderer {
 public:
     // Frames the driver may hold queued before endFrame waits for the
@@ -22,9 +22,9 @@ public:
     static std::unique_ptr<GLES2Renderer> create();
     ~GLES2Renderer() override;
 
-    // The one shader pair every draw uses (attributes a_position, a_color,
-    // a_texCoord; uniforms u_worldToClip, u_texture), for code that must
-    // draw exactly as the renderer does.
+    // The shader pair every textured draw uses (attributes a_position,
+    // a_color, a_texCoord; uniforms u_worldToClip, u_texture), for code that
+    // must draw exactly as the renderer does.
     static const char* vertexShaderSource();
     static const char* fragmentShaderSource();
 
@@ -46,15 +46,25 @@ protected:
     void applyClip(const Rect* clip, const Target& target) override;
 
 private:
+    struct Program {
+        unsigned id = 0;
+        int worldToClipLocation = -1;
+        // Whether the program holds the current target's worldToClip.
+        bool worldToClipCurrent = false;
+    };
+
     GLES2Renderer() = default;
     bool init();
     void bindState();
     void applyBlend(const BlendFunc& blend);
     // Carries out the clear that waits for the first draw after it.
     void issuePendingClear();
+    void useProgram(Program& program);
+    void uploadWorldToClip(Program& program);
 
-    unsigned program_ = 0;
-    int worldToClipLocation_ = -1;
+    Program texturedProgram_;
+    Program colourProgram_;
+    Program* boundProgram_ = &texturedProgram_;
     unsigned vertexBuffer_ = 0;
     // Streamed indices of batches that keep their own, and the quad
     // indices every batch of sprites uses, uploaded once.

@@ -24,8 +24,9 @@ void DeferredJobs::add(std::function<void()> job)
 
 void DeferredJobs::runNext()
 {
-    // The frame that queued the jobs is still being made.
-    if (Director::getInstance()->getTotalFrames() == startFrame_)
+    // The frame that queued the jobs is still being made, or another
+    // queue's job ran in it.
+    if (Director::getInstance()->getTotalFrames() == startFrame_ || jobRanThisFrame_)
         return;
     if (jobs_.empty()) {
         stop();
@@ -35,6 +36,7 @@ void DeferredJobs::runNext()
     jobs_.pop_front();
     if (jobs_.empty())
         stop();
+    jobRanThisFrame_ = true;
     job();
 }
 

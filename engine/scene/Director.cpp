@@ -3,12 +3,14 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Color4F.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/DeferredJobs.h"
 #include "engine/scene/TransitionCrossFade.h"
 #include "engine/time/ActionManager.h"
 #include "engine/time/Scheduler.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 
@@ -238,6 +240,7 @@ void Director::mainLoop(float dt)
         return;
     }
     totalTime_ += dt;
+    DeferredJobs::frameStarted();
     touchDispatcher_.dispatchQueuedTouches();
     scheduler_->update(dt);
     if (renderer_ && drawing_) {
@@ -246,6 +249,9 @@ void Director::mainLoop(float dt)
     }
     ++totalFrames_;
     AutoreleasePool::instance().drain();
+    // Jobs may queue more for the next frame.
+    for (const std::function<void()>& job : std::exchange(afterFrame_, {}))
+        job();
 }
 
 void Director::reset()
@@ -274,6 +280,8 @@ void Director::reset()
     drawing_ = true;
     totalFrames_ = 0;
     totalTime_ = 0;
+    afterFrame_.clear();
+    DeferredJobs::frameStarted();
     renderer_ = nullptr;
 }
 

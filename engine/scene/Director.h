@@ -96,6 +96,11 @@ public:
     bool isDrawingEnabled() const { return drawing_; }
     // Frames run by mainLoop so far.
     unsigned getTotalFrames() const { return totalFrames_; }
+    // Runs job once, at the end of this frame (or of the next, outside
+    // mainLoop), after the autorelease pool has drained: what the frame let
+    // go of is gone by then, e.g. the nodes of a scene that left the stage
+    // and the pictures only they held.
+    void runAfterFrame(std::function<void()> job) { afterFrame_.push_back(std::move(job)); }
     // The engine's clock: seconds handed to mainLoop so far while the loop
     // ran (simulated steps in a scripted run, real frame times otherwise).
     double getTotalTime() const { return totalTime_; }
@@ -142,6 +147,7 @@ private:
     float animationInterval_ = 1.0f / 60;
     bool animating_ = true;
     bool drawing_ = true;
+    std::vector<std::function<void()>> afterFrame_;
     unsigned totalFrames_ = 0;
     double totalTime_ = 0;
 

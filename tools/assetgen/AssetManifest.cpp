@@ -130,6 +130,21 @@ bool readArt(const Value& entry, ArtRecipe& art)
     return false;
 }
 
+// Reads the optional "untrimmed" flag of an animation; false (with a
+// message) when it is not a boolean.
+bool readUntrimmed(const Value& entry, bool& untrimmed)
+{
+    auto found = entry.FindMember("untrimmed");
+    if (found == entry.MemberEnd())
+        return true;
+    if (!found->value.IsBool()) {
+        std::fprintf(stderr, "assetgen: %s: \"untrimmed\" is not true or false\n", readString(entry, "name").c_str());
+        return false;
+    }
+    untrimmed = found->value.GetBool();
+    return true;
+}
+
 } // namespace
 
 std::optional<AssetManifest> AssetManifest::parse(const std::string& json)
@@ -160,7 +175,7 @@ std::optional<AssetManifest> AssetManifest::parse(const std::string& json)
                          manifest.animations.push_back(
                              {readString(e, "name"), int(readNumber(e, "frames")), 0, 0, {}});
                          Animation& animation = manifest.animations.back();
-                         return animation.frames > 0 &&
+                         return animation.frames > 0 && readUntrimmed(e, animation.untrimmed) &&
                                 readSize(e, "frameSize", animation.frameWidth, animation.frameHeight) &&
                                 readArt(e, animation.art);
                      }) &&

@@ -28,6 +28,10 @@ struct AssetManifest {
         int frameWidth = 0;
         int frameHeight = 0;
         ArtRecipe art;
+        // Frames keep their whole cells on the sheet (the game shows this
+        // sheet's frames by their texture rectangles alone); others are
+        // trimmed to what they show.
+        bool untrimmed = false;
     };
     // An effect is its recipe played at a pitch factor. A music track is
     // either a tune or a recipe looped seamlessly over its seconds (ambience).

@@ -6,6 +6,7 @@
 #include "GlyphCache.h"
 #include "PlaceholderPainter.h"
 #include "PngEncoder.h"
+#include "SheetPacker.h"
 #include "SheetWriter.h"
 #include "OggEncoder.h"
 #include "SoundLeveller.h"
@@ -128,8 +129,15 @@ bool PackGenerator::writeAnimation(const AssetManifest::Animation& animation, Pl
         for (int i = 0; i < animation.frames; ++i) {
             char counter[16];
             std::snprintf(counter, sizeof counter, "_%04d.png", i);
-            SheetWriter::Frame frame{frameBase + counter, (i % columns) * frameWidth, (i / columns) * frameHeight,
-                                     frameWidth, frameHeight};
+            SheetWriter::Frame frame{frameBase + counter,
+                                     (i % columns) * frameWidth,
+                                     (i / columns) * frameHeight,
+                                     frameWidth,
+                                     frameHeight,
+                                     0,
+                                     0,
+                                     frameWidth,
+                                     frameHeight};
             if (animation.art.empty()) {
                 painter.paintFrame(sheet, frame.x, frame.y, frame.width, frame.height, animation.name, i,
                                    animation.frames);
@@ -150,6 +158,14 @@ bool PackGenerator::writeAnimation(const AssetManifest::Animation& animation, Pl
                 painter.drawCaption(sheet, lastComponent(animation.name) + " " + std::to_string(i), frame.x, frame.y,
                                     frame.width / 2, std::max(8, frame.height / 12));
             frames.push_back(frame);
+        }
+        if (!animation.untrimmed) {
+            SheetPacker::Result packed = SheetPacker::pack(sheet, frames);
+            if (packed.sheet) {
+                PlaceholderPainter::release(sheet);
+                sheet = packed.sheet;
+                frames = std::move(packed.frames);
+            }
         }
         const std::string stem = output_ + "/" + tier.directory + "/animations/" + animation.name;
         const std::vector<std::uint8_t> texture = SheetWriter::encodePvrCcz(sheet);

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -36,6 +37,13 @@ std::string rectText(int x, int y, int w, int h)
 std::string sizeText(int w, int h)
 {
     return "{" + std::to_string(w) + "," + std::to_string(h) + "}";
+}
+
+// A number given as twice its value, which is a whole or a half.
+std::string halfText(int twice)
+{
+    const std::string whole = std::to_string(std::abs(twice) / 2);
+    return (twice < 0 ? "-" : "") + whole + (twice % 2 != 0 ? ".5" : "");
 }
 
 std::string escapeXml(const std::string& text)
@@ -105,12 +113,16 @@ std::string SheetWriter::framesPlist(const std::vector<Frame>& frames, int sheet
                       "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
                       "<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
     for (const Frame& frame : frames) {
+        // The offset moves the trimmed pixels' centre from the cell's, y up.
+        const int offsetX = 2 * frame.trimX + frame.width - frame.sourceWidth;
+        const int offsetY = frame.sourceHeight - 2 * frame.trimY - frame.height;
         xml += "<key>" + escapeXml(frame.name) + "</key>\n<dict>\n";
         xml += "<key>frame</key><string>" + rectText(frame.x, frame.y, frame.width, frame.height) + "</string>\n";
-        xml += "<key>offset</key><string>{0,0}</string>\n";
+        xml += "<key>offset</key><string>{" + halfText(offsetX) + "," + halfText(offsetY) + "}</string>\n";
         xml += "<key>rotated</key><false/>\n";
-        xml += "<key>sourceColorRect</key><string>" + rectText(0, 0, frame.width, frame.height) + "</string>\n";
-        xml += "<key>sourceSize</key><string>" + sizeText(frame.width, frame.height) + "</string>\n";
+        xml += "<key>sourceColorRect</key><string>" + rectText(frame.trimX, frame.trimY, frame.width, frame.height) +
+               "</string>\n";
+        xml += "<key>sourceSize</key><string>" + sizeText(frame.sourceWidth, frame.sourceHeight) + "</string>\n";
         xml += "</dict>\n";
     }
     xml += "</dict>\n<key>metadata</key>\n<dict>\n";

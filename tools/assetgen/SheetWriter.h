@@ -13,10 +13,17 @@ class SheetWriter {
 public:
     struct Frame {
         std::string name;
+        // Where the frame's pixels lie on the sheet.
         int x = 0;
         int y = 0;
         int width = 0;
         int height = 0;
+        // Where those pixels lay in the frame's whole cell, and the cell's
+        // size (a frame that was not trimmed covers its whole cell).
+        int trimX = 0;
+        int trimY = 0;
+        int sourceWidth = 0;
+        int sourceHeight = 0;
     };
 
     // The CCZ file bytes for a 32-bit RGBA surface.

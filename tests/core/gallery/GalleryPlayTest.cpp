@@ -397,3 +397,33 @@ TEST_F(GalleryPlayTest, TheSharingPicturePosesFixedTargets)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GalleryPlayTest, TheGallerysSheetsLoadOneAFrameAfterItEntersNotWhileItIsBuilt)
+{
+    writeSheet("Deaths/Death_07", 3, kTargetSide);
+    const std::vector<std::string> sheets = {"CB_PlayerEnter", "Deaths/Death_07", "ChamberPowerUp"};
+    auto loaded = [&sheets] {
+        int count = 0;
+        for (const std::string& name : sheets) {
+            const AnimationSheet* sheet = AnimatedSprite::cachedAnimation(name);
+            count += sheet && sheet->texture ? 1 : 0;
+        }
+        return count;
+    };
+    scene_ = static_cast<ShootingGalleryLevelScene*>(galleryLevel()->scene());
+    ASSERT_NE(scene_, nullptr);
+    EXPECT_EQ(loaded(), 0);
+    scene_->setContentSize(engine::Director::getInstance()->getWinSize());
+    engine::Director::getInstance()->pushScene(scene_);
+    int before = 0;
+    for (int i = 0; i < 30; ++i) {
+        frame();
+        EXPECT_LE(loaded() - before, 1) << "frame " << i;
+        before = loaded();
+    }
+    EXPECT_EQ(loaded(), 3);
+}
+
+} // namespace

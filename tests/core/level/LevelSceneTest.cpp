@@ -14,6 +14,7 @@
 #include "engine/io/NotificationCenter.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
+#include "engine/render/TextureCache.h"
 #include "engine/time/Scheduler.h"
 
 #include <algorithm>
@@ -217,6 +218,24 @@ TEST_F(PlayingLevelTest, ExitIsConfirmedAndLeavesForTheSceneBelow)
     const auto calls = analyticsCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(std::get<std::vector<std::string>>(calls[0].args.at(2)), std::vector<std::string>{"Quit"});
+}
+
+TEST_F(PlayingLevelTest, LeavingLetsGoOfThePicturesOnlyTheSceneShowedOnceItIsGone)
+{
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    ASSERT_NE(cache->getTextureForKey(LevelLayer::kPauseButtonImage), nullptr);
+    pauseWithButton();
+    tap(scene_->getPauseLayer()->getExitButton());
+    ASSERT_NE(scene_->getAreYouSurePanel(), nullptr);
+    for (const auto& child : scene_->getAreYouSurePanel()->getChildren()) {
+        if (auto* button = dynamic_cast<RoundButton*>(child.get()); button && button->getAnchorPoint().x == 0)
+            tap(button);
+    }
+    // Only the director holds the scene now, as in the game.
+    scene_ = nullptr;
+    runFor(0.5f);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), below_.get());
+    EXPECT_EQ(cache->getTextureForKey(LevelLayer::kPauseButtonImage), nullptr);
 }
 
 TEST_F(PlayingLevelTest, TheBackKeyStepsBackOneLayerAtATime)

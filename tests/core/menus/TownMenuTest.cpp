@@ -55,6 +55,7 @@ protected:
     }
 
     static engine::Point currentBuilding() { return {W / 2, H / 2}; }
+    static engine::TextureCache* cache() { return engine::TextureCache::getInstance(); }
 };
 
 TEST_F(TownMenuTest, FreshInstallOpensOnlyTheGalleryAndItsFirstAchievementOpensTheNext)
@@ -330,4 +331,32 @@ TEST_F(TownMenuTest, ASyncedScoreRefreshesTheLineAndMasteryAddsABalloon)
     EXPECT_EQ(balloon->getPosition(), engine::Point(W * at.x, H * at.y));
     EXPECT_GE(balloon->getSwayAngle(), 0);
     EXPECT_LT(balloon->getSwayAngle(), BalloonMasteryNode::kMaximumSway);
+}
+
+TEST_F(TownMenuTest, LeavingTheStageLetsGoOfTheBuildingsByTheEndOfTheFrame)
+{
+    LevelsMenuLayer* town = openGames();
+    ASSERT_NE(town, nullptr);
+    ASSERT_NE(cache()->getTextureForKey(level(0)->getBuildingImage()), nullptr);
+    // As under a pushed scene: off the stage, but alive.
+    town->removeFromParent();
+    frame();
+    for (const std::string& building : buildings_)
+        EXPECT_EQ(cache()->getTextureForKey(building), nullptr) << building;
+}
+
+TEST_F(TownMenuTest, BackFromAGameTheBuildingsShowAtOnceAndTheRestLoadsOverTheNextFrames)
+{
+    LevelsMenuLayer* town = openGames();
+    ASSERT_NE(town, nullptr);
+    town->removeFromParent();
+    frame();
+    ASSERT_EQ(cache()->getTextureForKey(level(0)->getBuildingImage()), nullptr);
+    scene_->addChild(town);
+    EXPECT_EQ(shownImage(0), image(level(0)->getBuildingImage()));
+    EXPECT_EQ(shownImage(5), image(LevelsMenuLayer::kSignpostImage));
+    // The cowboy's tap animations and the sounds.
+    EXPECT_TRUE(town->hasPendingLoads());
+    wait(0.5f);
+    EXPECT_FALSE(town->hasPendingLoads());
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -97,6 +99,33 @@ TEST_F(DeferredJobsTest, JobsHoldWhileTheOwnerIsOffTheStage)
     scene->addChild(owner);
     frames(1);
     EXPECT_EQ(log, (Log{"a", "b"}));
+}
+
+TEST_F(DeferredJobsTest, QueuesShareTheOneJobOfAFrame)
+{
+    RefPtr<Node> layer = Node::create();
+    scene->addChild(layer);
+    DeferredJobs sceneJobs(*scene, "loads");
+    DeferredJobs layerJobs(*layer, "loads");
+    queue(sceneJobs, "ab");
+    queue(layerJobs, "xy");
+    // The frame after the queuing one runs one job of the two queues.
+    frames(2);
+    EXPECT_EQ(log.size(), 1u);
+    frames(3);
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(sceneJobs.pending() + layerJobs.pending(), 0u);
+    // Each queue keeps its own order.
+    EXPECT_LT(std::find(log.begin(), log.end(), "a"), std::find(log.begin(), log.end(), "b"));
+    EXPECT_LT(std::find(log.begin(), log.end(), "x"), std::find(log.begin(), log.end(), "y"));
+    // finish() is not held back by the frame's job.
+    queue(sceneJobs, "cd");
+    queue(layerJobs, "z");
+    frames(2);
+    sceneJobs.finish();
+    EXPECT_EQ(sceneJobs.pending(), 0u);
+    EXPECT_EQ(log.size(), 7u - layerJobs.pending());
+    EXPECT_NE(std::find(log.begin(), log.end(), "d"), log.end());
 }
 
 } // namespace

@@ -237,6 +237,38 @@ TEST_F(DirectorSceneTest, FrameDrainsTheAutoreleasePoolLast)
     EXPECT_EQ(deaths, 1);
 }
 
+TEST_F(DirectorSceneTest, JobsAfterTheFrameRunOnceWhatItLetGoOfIsGone)
+{
+    struct Counted : Ref {
+        explicit Counted(int* deaths) : deaths(deaths) {}
+        ~Counted() override { ++*deaths; }
+        int* deaths;
+    };
+    int deaths = 0;
+    std::vector<int> deathsSeen, framesSeen;
+    RecordingScene* a = scene("A");
+    director()->runWithScene(a);
+    a->scheduleOnce([&](float) {
+        makeAutoreleased<Counted>(&deaths);
+        director()->runAfterFrame([&] {
+            deathsSeen.push_back(deaths);
+            framesSeen.push_back(int(director()->getTotalFrames()));
+            // Queued by a job: the next frame's.
+            director()->runAfterFrame([&] { framesSeen.push_back(int(director()->getTotalFrames())); });
+        });
+    }, 0, "release");
+    frames(3);
+    EXPECT_EQ(deathsSeen, (std::vector<int>{1}));
+    EXPECT_EQ(framesSeen, (std::vector<int>{1, 2}));
+
+    // A reset drops what is still queued.
+    director()->runAfterFrame([&] { framesSeen.push_back(-1); });
+    director()->reset();
+    director()->runWithScene(scene("B"));
+    frames(1);
+    EXPECT_EQ(framesSeen, (std::vector<int>{1, 2}));
+}
+
 TEST_F(DirectorSceneTest, ActionsRunOnTheDirectorsScheduler)
 {
     Scheduler* scheduler = director()->getScheduler();

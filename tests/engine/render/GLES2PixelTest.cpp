@@ -198,3 +198,61 @@ TEST_F(GLES2PixelTest, BackgroundLayersAndClearsShowAsDrawn)
     expectNear(at(*clipped, 4, 4), white, "inside the clip");
     expectNear(at(*clipped, kSize - 4, 4), {255, 0, 0, 255}, "outside the clip");
 }
+
+// Plain-colour and textured draws use different shaders: each must land
+// where its target maps it, as they alternate in the frame and inside a
+// render target that is drawn between them.
+TEST_F(GLES2PixelTest, PlainAndTexturedDrawsAlternatingAcrossTargetsLandWhereExpected)
+{
+    auto layer = [](Color4B colour, Point at) {
+        ColorLayer* square = ColorLayer::create(colour, 16, 16);
+        square->setPosition(at);
+        return square;
+    };
+    // A 32 × 32 target: blue with a green square in its bottom-left corner
+    // and a red sprite in its top-right one; shown with its centre at (96, 96).
+    RenderTexture* canvas = RenderTexture::create(32, 32);
+    ASSERT_NE(canvas, nullptr);
+    Sprite* stamp = Sprite::create("red.png");
+    ASSERT_NE(stamp, nullptr);
+    stamp->setPosition({24, 24});
+    canvas->beginWithClear(Color4F{0, 0, 1, 1});
+    canvas->drawNode(layer({0, 255, 0, 255}, {0, 0}));
+    canvas->drawNode(stamp);
+    canvas->end();
+    canvas->setPosition({96, 96});
+
+    Node* scene = Node::create();
+    scene->addChild(layer({255, 255, 255, 255}, {0, 0}));
+    Sprite* sprite = Sprite::create("red.png");
+    sprite->setPosition({40, 8});
+    scene->addChild(sprite);
+    scene->addChild(layer({0, 255, 0, 255}, {64, 0}));
+    scene->addChild(canvas);
+    scene->addChild(layer({255, 255, 0, 255}, {0, 64}));
+
+    Director* director = Director::getInstance();
+    gl_->beginFrame(director->worldToClipTransform(), director->getFrameSize());
+    gl_->clear(Color4F{0, 0, 0, 1});
+    scene->visit(*gl_, AffineTransform::identity());
+    gl_->endFrame();
+    auto frame = Screenshot::capture(*gl_);
+    ASSERT_TRUE(frame);
+
+    const struct {
+        int x, y;
+        Color4B colour;
+        const char* what;
+    } probes[] = {
+        {8, 8, {255, 255, 255, 255}, "first plain square"},
+        {40, 8, {255, 0, 0, 255}, "sprite after it"},
+        {72, 8, {0, 255, 0, 255}, "plain square after the sprite"},
+        {8, 72, {255, 255, 0, 255}, "plain square after the render target"},
+        {28, 40, {0, 0, 0, 255}, "nothing drawn"},
+        {84, 84, {0, 255, 0, 255}, "plain square inside the render target"},
+        {108, 108, {255, 0, 0, 255}, "sprite inside the render target"},
+        {108, 84, {0, 0, 255, 255}, "render target's clear colour"},
+    };
+    for (const auto& probe : probes)
+        expectNear(at(*frame, probe.x, probe.y), probe.colour, probe.what);
+}
