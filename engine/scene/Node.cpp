@@ -53,7 +53,7 @@ bool Node::init()
 void Node::setAnchorPoint(const Point& anchor)
 {
     anchor_ = anchor;
-    toParentDirty_ = true;
+    markShapeDirty();
 }
 
 Point Node::getAnchorPointInPoints() const
@@ -64,13 +64,13 @@ Point Node::getAnchorPointInPoints() const
 void Node::setContentSize(const Size& size)
 {
     contentSize_ = size;
-    toParentDirty_ = true;
+    markShapeDirty();
 }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore)
 {
     ignoreAnchor_ = ignore;
-    toParentDirty_ = true;
+    markShapeDirty();
 }
 
 void Node::setRotation(float degreesClockwise)
@@ -79,7 +79,7 @@ void Node::setRotation(float degreesClockwise)
     const double radians = degreesClockwise * std::numbers::pi / 180.0;
     rotationCos_ = static_cast<float>(std::cos(radians));
     rotationSin_ = static_cast<float>(std::sin(radians));
-    toParentDirty_ = true;
+    markShapeDirty();
 }
 
 // Order.
@@ -287,20 +287,23 @@ void Node::updateNodeToParentTransform() const
     // Scale, then rotate clockwise (y up), about the anchor; the anchor then
     // sits at the position, or the bottom-left corner does when the anchor is
     // ignored for positioning.
-    const float c = rotationCos_;
-    const float s = rotationSin_;
-    AffineTransform t;
-    t.a = c * scaleX_;
-    t.b = -s * scaleX_;
-    t.c = s * scaleY_;
-    t.d = c * scaleY_;
-    const Point anchor = getAnchorPointInPoints();
+    if (toParentShapeDirty_) {
+        const float c = rotationCos_;
+        const float s = rotationSin_;
+        toParent_.a = c * scaleX_;
+        toParent_.b = -s * scaleX_;
+        toParent_.c = s * scaleY_;
+        toParent_.d = c * scaleY_;
+        const Point anchor = getAnchorPointInPoints();
+        anchorOffset_ = {toParent_.a * anchor.x + toParent_.c * anchor.y,
+                         toParent_.b * anchor.x + toParent_.d * anchor.y};
+        toParentShapeDirty_ = false;
+    }
     Point origin = position_;
     if (ignoreAnchor_)
-        origin += anchor;
-    t.tx = origin.x - (t.a * anchor.x + t.c * anchor.y);
-    t.ty = origin.y - (t.b * anchor.x + t.d * anchor.y);
-    toParent_ = t;
+        origin += getAnchorPointInPoints();
+    toParent_.tx = origin.x - anchorOffset_.x;
+    toParent_.ty = origin.y - anchorOffset_.y;
     toParentDirty_ = false;
 }
 

@@ -35,7 +35,9 @@ public:
     virtual bool init();
 
     // Geometry. The setters that actions call every frame only store and
-    // mark the transform for rebuilding, inline.
+    // mark the transform for rebuilding, inline. A move alone leaves the
+    // transform's scale and rotation as they were, so only its translation
+    // is rebuilt then.
     void setPosition(const Point& position)
     {
         position_ = position;
@@ -57,12 +59,12 @@ public:
     void setScaleX(float scale)
     {
         scaleX_ = scale;
-        toParentDirty_ = true;
+        markShapeDirty();
     }
     void setScaleY(float scale)
     {
         scaleY_ = scale;
-        toParentDirty_ = true;
+        markShapeDirty();
     }
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
@@ -196,6 +198,12 @@ protected:
 
 private:
     void sortChildrenIfNeeded() const;
+    // For changes other than a move: scale, rotation, anchor, content size.
+    void markShapeDirty()
+    {
+        toParentDirty_ = true;
+        toParentShapeDirty_ = true;
+    }
     void updateNodeToParentTransform() const;
     // Recomputes the displayed colour and opacity from the parent's. The
     // children's depend on this node's only while it cascades, so they are
@@ -220,6 +228,9 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
     mutable bool toParentDirty_ = true;
+    // The scale and rotation part of toParent_ and anchorOffset_ need
+    // rebuilding too.
+    mutable bool toParentShapeDirty_ = true;
     std::uint8_t opacity_ = 255;
     std::uint8_t displayedOpacity_ = 255;
     bool cascadeOpacity_ = false;
@@ -238,6 +249,9 @@ private:
     Point anchor_;
     Size contentSize_;
     mutable AffineTransform toParent_;
+    // The anchor in points mapped through the scale and rotation part of
+    // toParent_: what its translation subtracts from the position.
+    mutable Point anchorOffset_;
     mutable std::vector<RefPtr<Node>> children_;
 
     int tag_ = kInvalidTag;
