@@ -182,6 +182,31 @@ void Renderer::appendQuadIndices()
         out[i] = static_cast<std::uint16_t>(base + pattern[i]);
 }
 
+Vertex* Renderer::reserveQuads(std::size_t maxQuads, TextureHandle texture, const BlendFunc& blend,
+                               std::size_t& granted)
+{
+    if (!transformIsIdentity_ || alpha_ < 1)
+        return nullptr;
+    if (vertexCount_ == 0 || texture != batchTexture_ || !(blend == batchBlend_) || quadRoom() == 0)
+        startBatch(4, 6, texture, blend);
+    granted = std::clamp<std::size_t>(maxQuads, 1, quadRoom());
+    return vertices_.data() + vertexCount_;
+}
+
+void Renderer::commitQuads(std::size_t count)
+{
+    if (batchIsQuads_) {
+        vertexCount_ += count * 4;
+        indexCount_ += count * 6;
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        appendQuadIndices();
+        vertexCount_ += 4;
+        indexCount_ += 6;
+    }
+}
+
 void Renderer::keepOwnIndices()
 {
     if (!batchIsQuads_)

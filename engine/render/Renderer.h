@@ -8,6 +8,7 @@
 #include "engine/render/PixelFormat.h"
 #include "engine/render/Vertex.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -106,6 +107,14 @@ public:
         vertexCount_ += 4;
         return out;
     }
+    // Room for up to maxQuads quads (same corner order) in the current
+    // batch, for a caller that writes a run of them in place, checked once
+    // for the whole run: a sprite batch node. Sets granted to how many fit
+    // (at least one); null while a transform or alpha is pushed. The caller
+    // hands what it wrote to commitQuads before anything else is drawn.
+    Vertex* reserveQuads(std::size_t maxQuads, TextureHandle texture, const BlendFunc& blend, std::size_t& granted);
+    // Adds the first count quads written since reserveQuads to the batch.
+    void commitQuads(std::size_t count);
     // The blend to draw with: an alpha blend of a fully opaque source, at
     // full alpha, replaces what is below, and does so cheaper unblended.
     BlendFunc blendFor(const BlendFunc& blend, bool sourceOpaque) const
@@ -184,6 +193,11 @@ private:
     void appendVertices(const Vertex* vertices, std::size_t count);
     // The indices of one quad at the end of a batch that keeps its own.
     void appendQuadIndices();
+    // How many more quads the current batch can hold.
+    std::size_t quadRoom() const
+    {
+        return std::min((kMaxBatchVertices - vertexCount_) / 4, (kMaxBatchIndices - indexCount_) / 6);
+    }
     // Turns a batch of quads so far into one that keeps its own indices,
     // before anything else joins it.
     void keepOwnIndices();

@@ -76,6 +76,15 @@ public:
             drawQuadThroughStacks(renderer, worldTransform, texture, blend);
     }
 
+    // Writes the quad through worldTransform into room a batch node
+    // reserved for it (see Renderer::reserveQuads).
+    void writeReservedQuad(Vertex* out, const AffineTransform& worldTransform)
+    {
+        if (quadDirty_)
+            updateQuad();
+        writeQuad(out, worldTransform);
+    }
+
 protected:
     Sprite() = default;
 

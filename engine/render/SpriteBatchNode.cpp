@@ -70,16 +70,43 @@ void SpriteBatchNode::visit(Renderer& renderer, const AffineTransform& parentToW
     // The blend of a sprite depends only on whether it is fully opaque.
     const BlendFunc translucentBlend = renderer.blendFor(blend_, false);
     const BlendFunc opaqueBlend = renderer.blendFor(blend_, texture_->isOpaque());
-    for (const RefPtr<Node>& child : getChildren()) {
-        // Only sprites get in (see addChild).
-        auto* sprite = static_cast<Sprite*>(child.get());
-        if (!sprite->isVisible())
+    const bool blendsDiffer = !(translucentBlend == opaqueBlend);
+    // Only sprites get in (see addChild). A sprite's own visit may change
+    // the children, so they are walked by index.
+    std::size_t i = 0;
+    while (i < getChildren().size()) {
+        auto* sprite = static_cast<Sprite*>(getChildren()[i].get());
+        if (!sprite->isVisible()) {
+            ++i;
             continue;
-        if (sprite->getChildrenCount() > 0)
+        }
+        if (sprite->getChildrenCount() > 0) {
             sprite->visit(renderer, world);
-        else
-            sprite->drawQuad(renderer, world.concat(sprite->nodeToParentTransform()), handle,
-                             sprite->getDisplayedOpacity() == 255 ? opaqueBlend : translucentBlend);
+            ++i;
+            continue;
+        }
+        const bool opaque = sprite->getDisplayedOpacity() == 255;
+        const BlendFunc& blend = opaque ? opaqueBlend : translucentBlend;
+        const std::vector<RefPtr<Node>>& children = getChildren();
+        std::size_t room = 0;
+        Vertex* const first = renderer.reserveQuads(children.size() - i, handle, blend, room);
+        if (!first) {
+            sprite->drawQuad(renderer, world.concat(sprite->nodeToParentTransform()), handle, blend);
+            ++i;
+            continue;
+        }
+        // The run of childless sprites of that blend that fits, written in place.
+        Vertex* out = first;
+        for (const std::size_t end = i + room; i < end; ++i) {
+            sprite = static_cast<Sprite*>(children[i].get());
+            if (!sprite->isVisible())
+                continue;
+            if (sprite->getChildrenCount() > 0 || (blendsDiffer && (sprite->getDisplayedOpacity() == 255) != opaque))
+                break;
+            sprite->writeReservedQuad(out, world.concat(sprite->nodeToParentTransform()));
+            out += 4;
+        }
+        renderer.commitQuads(static_cast<std::size_t>(out - first) / 4);
     }
 }
 

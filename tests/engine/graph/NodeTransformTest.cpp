@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 using namespace engine;
 using scenetest::DirectorTest;
 
@@ -89,6 +92,41 @@ TEST_F(NodeTransformTest, TransformFollowsEverySetter)
     expectNear(parent->convertToWorldSpace({0, 0}), {1, 2});
     parent->setScaleY(3);
     expectNear(parent->convertToWorldSpace({1, 1}), {2, 5});
+}
+
+TEST_F(NodeTransformTest, AMoveAfterAnyOtherChangeGivesTheSameTransformAsSettingAllAtOnce)
+{
+    // Each change, made after the transform was read, then a move: the
+    // result must equal, bit for bit, that of a node given the final state
+    // before its first read.
+    const std::function<void(Node&)> changes[] = {
+        [](Node& n) { n.setScale(1.5f); },
+        [](Node& n) { n.setScaleY(-2); },
+        [](Node& n) { n.setRotation(33); },
+        [](Node& n) { n.setAnchorPoint({0.2f, 0.9f}); },
+        [](Node& n) { n.setContentSize({7, 13}); },
+        [](Node& n) { n.setIgnoreAnchorPointForPosition(true); },
+    };
+    auto configure = [](Node& n) {
+        n.setContentSize({30, 20});
+        n.setAnchorPoint({0.5f, 0.5f});
+        n.setRotation(10);
+        n.setPosition({3, 4});
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        RefPtr<Node> moved = Node::create();
+        configure(*moved);
+        moved->nodeToParentTransform();
+        changes[i](*moved);
+        moved->nodeToParentTransform();
+        moved->setPosition({-7.25f, 19.5f});
+
+        RefPtr<Node> fresh = Node::create();
+        configure(*fresh);
+        changes[i](*fresh);
+        fresh->setPosition({-7.25f, 19.5f});
+        EXPECT_EQ(moved->nodeToParentTransform(), fresh->nodeToParentTransform()) << i;
+    }
 }
 
 TEST_F(NodeTransformTest, BoundingBoxIsTheTransformedContentInTheParentsSpace)

@@ -152,6 +152,92 @@ TEST_F(RenderTest, QuadsAndTrianglesSharingABatchKeepTheirIndices)
     EXPECT_EQ(calls[0].indices, expected);
 }
 
+TEST_F(RenderTest, QuadsReservedTogetherAfterTrianglesKeepTheirIndices)
+{
+    Vertex triangle[3] = {};
+    const std::uint16_t fan[3] = {2, 0, 1};
+    renderer_.beginFrame(AffineTransform::identity(), Size(10, 10));
+    renderer_.drawTriangles(triangle, 3, fan, 3, 7, BlendFunc::alphaNonPremultiplied());
+    std::size_t granted = 0;
+    Vertex* room = renderer_.reserveQuads(3, 7, BlendFunc::alphaNonPremultiplied(), granted);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(granted, 3u);
+    for (int i = 0; i < 8; ++i)
+        room[i].position = Point(static_cast<float>(i), 0);
+    renderer_.commitQuads(2);
+    renderer_.endFrame();
+
+    const auto& calls = renderer_.drawCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    const std::vector<std::uint16_t> expected = {2, 0, 1, 3, 4, 5, 5, 4, 6, 7, 8, 9, 9, 8, 10};
+    EXPECT_EQ(calls[0].indices, expected);
+    ASSERT_EQ(calls[0].vertices.size(), 11u);
+    EXPECT_EQ(calls[0].vertices[10].position.x, 7);
+}
+
+TEST_F(RenderTest, QuadsAreReservedOnlyUpToWhatTheBatchHolds)
+{
+    Vertex quad[4] = {};
+    renderer_.beginFrame(AffineTransform::identity(), Size(10, 10));
+    for (int i = 0; i < 3; ++i)
+        renderer_.drawQuad(quad, 7, BlendFunc::alphaNonPremultiplied());
+    std::size_t granted = 0;
+    ASSERT_NE(renderer_.reserveQuads(Renderer::kMaxBatchVertices, 7, BlendFunc::alphaNonPremultiplied(), granted),
+              nullptr);
+    EXPECT_EQ(granted, Renderer::kMaxBatchVertices / 4 - 3);
+    renderer_.commitQuads(granted);
+    // A full batch: the next reservation starts another.
+    ASSERT_NE(renderer_.reserveQuads(5, 7, BlendFunc::alphaNonPremultiplied(), granted), nullptr);
+    EXPECT_EQ(granted, 5u);
+    renderer_.commitQuads(1);
+    renderer_.pushAlpha(0.5f);
+    EXPECT_EQ(renderer_.reserveQuads(5, 7, BlendFunc::alphaNonPremultiplied(), granted), nullptr);
+    renderer_.popAlpha();
+    renderer_.endFrame();
+    const auto& calls = renderer_.drawCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].vertices.size(), Renderer::kMaxBatchVertices);
+    EXPECT_EQ(calls[1].vertices.size(), 4u);
+}
+
+TEST_F(RenderTest, ABatchNodeDrawsItsSpritesInOrderWhateverBreaksTheirRun)
+{
+    // An opaque texture, so that a faded sprite needs another blend.
+    Image image;
+    image.width = image.height = 4;
+    image.pixels.assign(64, 255);
+    Texture2D* opaque = Texture2D::createWithImage(std::move(image));
+    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(opaque);
+    struct Child {
+        bool visible;
+        std::uint8_t opacity;
+        bool hasChild;
+    };
+    const Child children[] = {{true, 255, false}, {true, 255, false}, {true, 128, false}, {false, 255, false},
+                              {true, 128, false}, {true, 255, true},  {true, 255, false}};
+    for (std::size_t i = 0; i < std::size(children); ++i) {
+        Sprite* sprite = Sprite::createWithTexture(opaque);
+        sprite->setPosition({static_cast<float>(i * 10), 0});
+        sprite->setVisible(children[i].visible);
+        sprite->setOpacity(children[i].opacity);
+        if (children[i].hasChild)
+            sprite->addChild(Sprite::createWithTexture(opaque));
+        batch->addChild(sprite);
+    }
+    const auto& calls = drawFrame(batch);
+    // Two opaque, two faded, then the sprite with a child, its child and the
+    // last one unblended again.
+    ASSERT_EQ(calls.size(), 3u);
+    const BlendFunc blends[] = {BlendFunc::disabled(), BlendFunc::alphaNonPremultiplied(), BlendFunc::disabled()};
+    const std::vector<float> lefts[] = {{-2, 8}, {18, 38}, {48, 46, 58}};
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].blend, blends[i]) << i;
+        ASSERT_EQ(calls[i].vertices.size(), lefts[i].size() * 4) << i;
+        for (std::size_t q = 0; q < lefts[i].size(); ++q)
+            EXPECT_FLOAT_EQ(calls[i].vertices[q * 4].position.x, lefts[i][q]) << i << " " << q;
+    }
+}
+
 TEST_F(RenderTest, ATriangleIndexPastItsVerticesIsRefused)
 {
     Vertex triangle[3] = {};
