@@ -71,6 +71,10 @@ void SpriteBatchNode::visit(Renderer& renderer, const AffineTransform& parentToW
     const BlendFunc translucentBlend = renderer.blendFor(blend_, false);
     const BlendFunc opaqueBlend = renderer.blendFor(blend_, texture_->isOpaque());
     const bool blendsDiffer = !(translucentBlend == opaqueBlend);
+    // Under an identity world transform (a batch node placed at the origin,
+    // the common case) the sprites' own transforms are used as they are:
+    // concatenating would give the same values, up to the sign of zeros.
+    const bool worldIsIdentity = world == AffineTransform::identity();
     // Only sprites get in (see addChild). A sprite's own visit may change
     // the children, so they are walked by index.
     std::size_t i = 0;
@@ -103,7 +107,10 @@ void SpriteBatchNode::visit(Renderer& renderer, const AffineTransform& parentToW
                 continue;
             if (sprite->getChildrenCount() > 0 || (blendsDiffer && (sprite->getDisplayedOpacity() == 255) != opaque))
                 break;
-            sprite->writeReservedQuad(out, world.concat(sprite->nodeToParentTransform()));
+            if (worldIsIdentity)
+                sprite->writeReservedQuad(out, sprite->nodeToParentTransform());
+            else
+                sprite->writeReservedQuad(out, world.concat(sprite->nodeToParentTransform()));
             out += 4;
         }
         renderer.commitQuads(static_cast<std::size_t>(out - first) / 4);

@@ -200,6 +200,34 @@ TEST_F(RenderTest, QuadsAreReservedOnlyUpToWhatTheBatchHolds)
     EXPECT_EQ(calls[1].vertices.size(), 4u);
 }
 
+TEST_F(RenderTest, ABatchNodeMovedOrScaledCarriesItsSpritesWithIt)
+{
+    Texture2D* texture = solidTexture(4, 4);
+    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(texture);
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition({10, 20});
+    batch->addChild(sprite);
+    struct Case {
+        Point position;
+        float scale;
+        Point bottomLeft, topRight;
+    };
+    const Case cases[] = {
+        {{0, 0}, 1, {8, 18}, {12, 22}},
+        {{100, 50}, 1, {108, 68}, {112, 72}},
+        {{100, 50}, 2, {116, 86}, {124, 94}},
+    };
+    for (const Case& c : cases) {
+        batch->setPosition(c.position);
+        batch->setScale(c.scale);
+        const auto& calls = drawFrame(batch);
+        ASSERT_EQ(calls.size(), 1u);
+        ASSERT_EQ(calls[0].vertices.size(), 4u);
+        EXPECT_EQ(calls[0].vertices[0].position, c.bottomLeft);
+        EXPECT_EQ(calls[0].vertices[3].position, c.topRight);
+    }
+}
+
 TEST_F(RenderTest, ABatchNodeDrawsItsSpritesInOrderWhateverBreaksTheirRun)
 {
     // An opaque texture, so that a faded sprite needs another blend.
